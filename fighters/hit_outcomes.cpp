@@ -1,0 +1,1 @@
+#include "fighters/fighter.h"

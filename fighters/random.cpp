@@ -1,0 +1,7 @@
+#include "fighters/random.h"
+
+namespace zuvo {
+
+RandomGenerator gRandom;
+
+}  // namespace zuvo

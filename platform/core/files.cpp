@@ -1,0 +1,63 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+bool FileExists(const char* name) {
+    struct stat st;
+    return name != nullptr && ::stat(name, &st) == 0;
+}
+
+bool FileCreate(const char* name, File* out) {
+    out->fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return out->fd >= 0;
+}
+
+bool FileOpenRead(const char* name, File* out) {
+    out->fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    return out->fd >= 0;
+}
+
+bool FileOpenWrite(const char* name, File* out) {
+    out->fd = ::open(name, O_WRONLY | O_CLOEXEC);
+    return out->fd >= 0;
+}
+
+int32_t FileRead(File& file, void* buffer, int32_t size) {
+    if (file.fd < 0 || size < 0) return -1;
+    int32_t total = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (total < size) {
+        ssize_t n = ::read(file.fd, bytes + total, static_cast<size_t>(size - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        total += static_cast<int32_t>(n);
+    }
+    return total;
+}
+
+bool FileWrite(File& file, const void* buffer, int32_t size) {
+    if (file.fd < 0 || size < 0) return false;
+    int32_t total = 0;
+    const auto* bytes = static_cast<const char*>(buffer);
+    while (total < size) {
+        ssize_t n = ::write(file.fd, bytes + total, static_cast<size_t>(size - total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        total += static_cast<int32_t>(n);
+    }
+    return true;
+}
+
+void FileClose(File& file) {
+    if (file.fd >= 0) ::close(file.fd);
+    file.fd = -1;
+}
+
+}  // namespace platform

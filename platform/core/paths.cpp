@@ -1,0 +1,29 @@
+#include "platform/paths.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+bool FullPathName(const char* name, char* buffer, size_t bufferSize) {
+    if (buffer == nullptr || bufferSize == 0) return false;
+    buffer[0] = '\0';
+    if (name == nullptr) return false;
+    std::string full;
+    if (name[0] == '/') {
+        full = name;
+    } else {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd) == nullptr) return false;
+        full = cwd;
+        if (full.empty() || full.back() != '/') full.push_back('/');
+        full += name;
+    }
+    if (full.size() + 1 > bufferSize) return false;
+    std::memcpy(buffer, full.c_str(), full.size() + 1);
+    return true;
+}
+
+}  // namespace platform
