@@ -1,0 +1,134 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fighters/fighter.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuvo {
+namespace {
+
+Fighter gF;
+
+std::vector<uint8_t> ReadAll(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const char* name, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> Encode(const std::vector<int32_t>& values) {
+    std::vector<uint8_t> bytes;
+    for (int32_t v : values) {
+        for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
+    }
+    return bytes;
+}
+
+void ExpectMap(const std::vector<int32_t>& expected) {
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(gF.buttonMap[i], expected[i]) << "entry " << i;
+}
+
+const std::vector<int32_t> kDefault = {10, 20, 40, 0, 0, 0, 20, 40};
+
+TEST(ButtonMap, MissingFileIsCreatedWithTheDefaultMap) {
+    testing::ScopedTempDir dir;
+    gF = Fighter{};
+    gF.LoadButtonMap(1);
+    ExpectMap(kDefault);
+    EXPECT_EQ(ReadAll("player1.jba"), Encode(kDefault));
+}
+
+TEST(ButtonMap, PlayerNumbersOtherThanOneUsePlayerTwosFile) {
+    for (int32_t number : {2, 0, 3, -1}) {
+        testing::ScopedTempDir dir;
+        gF.LoadButtonMap(number);
+        EXPECT_EQ(ReadAll("player2.jba").size(), 32u) << number;
+        EXPECT_FALSE(std::ifstream("player1.jba").good()) << number;
+    }
+}
+
+TEST(ButtonMap, ValuesLoadUncheckedAndSaveOverwritesOnlyTheFirst32Bytes) {
+    testing::ScopedTempDir dir;
+    std::vector<int32_t> stored = {30, 20, 40, 10, -5, 0, 7, 1000000};
+    std::vector<uint8_t> bytes = Encode(stored);
+    for (uint8_t extra : {1, 2, 3, 4, 5, 6, 7, 8}) bytes.push_back(extra);  // a 40-byte file
+    WriteAll("player1.jba", bytes);
+
+    gF.LoadButtonMap(1);
+    ExpectMap(stored);
+
+    for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = i;
+    gF.SaveButtonMap(1);
+    std::vector<uint8_t> after = ReadAll("player1.jba");
+    ASSERT_EQ(after.size(), 40u);
+    EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 32), Encode({0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(std::vector<uint8_t>(after.begin() + 32, after.end()), std::vector<uint8_t>({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(ButtonMap, ShortFilesGiveTheDefaultAndStayUntouched) {
+    for (size_t length : {0u, 1u, 10u, 31u}) {
+        testing::ScopedTempDir dir;
+        std::vector<uint8_t> bytes(length, 0x55);
+        WriteAll("player1.jba", bytes);
+        for (int32_t& v : gF.buttonMap) v = 99;
+        gF.LoadButtonMap(1);
+        ExpectMap(kDefault);
+        EXPECT_EQ(ReadAll("player1.jba"), bytes) << length;
+    }
+}
+
+TEST(ButtonMap, UnreadableFileGivesTheDefaultAndIsNotRewritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
+    testing::ScopedTempDir dir;
+    WriteAll("player1.jba", Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+    chmod("player1.jba", 0200);
+    for (int32_t& v : gF.buttonMap) v = 99;
+    gF.LoadButtonMap(1);
+    ExpectMap(kDefault);
+    chmod("player1.jba", 0600);
+    EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(ButtonMap, UnopenableFileGivesTheDefault) {
+    // A folder of that name exists but cannot be opened as a file for reading.
+    testing::ScopedTempDir dir;
+    mkdir("player1.jba", 0755);
+    for (int32_t& v : gF.buttonMap) v = 99;
+    gF.LoadButtonMap(1);
+    ExpectMap(kDefault);
+}
+
+TEST(ButtonMap, UncreatableFileLeavesTheMapAsItWasAndSaveIsSilent) {
+    // Dangling links into a folder that does not exist: the names do not
+    // exist as files, and creating them fails even for root.
+    testing::ScopedTempDir dir;
+    ASSERT_EQ(symlink("/nonexistent-zuvo-folder/player1.jba", "player1.jba"), 0);
+    ASSERT_EQ(symlink("/nonexistent-zuvo-folder/player2.jba", "player2.jba"), 0);
+    const std::vector<int32_t> before = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (size_t i = 0; i < 8; ++i) gF.buttonMap[i] = before[i];
+    gF.LoadButtonMap(1);
+    ExpectMap(before);
+    gF.SaveButtonMap(2);
+    ExpectMap(before);
+}
+
+TEST(ButtonMap, SaveCreatesAMissingFile) {
+    testing::ScopedTempDir dir;
+    for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = 40 - i;
+    gF.SaveButtonMap(2);
+    EXPECT_EQ(ReadAll("player2.jba"), Encode({40, 39, 38, 37, 36, 35, 34, 33}));
+}
+
+}  // namespace
+}  // namespace zuvo
