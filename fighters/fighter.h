@@ -274,8 +274,38 @@ struct Fighter {
     void EndPhase(Fighter& opponent, int32_t* cue);
     void CheckQuickLink(Fighter& opponent, int32_t* cue);
 
-    // Hit test and outcomes (hit_outcomes.cpp), computer opponent
-    // (computer_opponent.cpp): declared with their engine code.
+    // Shared by the stepping and the computer (phase_stepping.cpp).
+    // Whether links[linkIndex] of the current phase can be paid for: the
+    // stamina left after its cost must stay above 0.
+    bool CanAfford(int32_t linkIndex) const;
+    // attackLive := 0 and, unless the phase is a knock-out fall (kind 11),
+    // back to the stand of the stance last hit in.
+    void FallBackToStand();
+
+    // Hit test and outcomes (hit_outcomes.cpp). Called on the attacker; each
+    // outcome returns the defender's HitCode.
+    int32_t HitTest(int32_t bodyLeft, int32_t bodyRight, int32_t defenderX) const;
+    int32_t HitGuarding(Fighter& defender);
+    int32_t HitPlain(Fighter& defender);
+    int32_t HitArmored(Fighter& defender);
+    int32_t HitCounter(Fighter& defender);
+    int32_t HitAttacking(Fighter& defender);
+    // One step of a fighter in hit stun (kinds 7-10); 1 when a knock-out
+    // fall starts.
+    int32_t StepStun();
+
+    // Computer opponent (computer_opponent.cpp).
+    void CpuDecide(const Fighter& opponent, int32_t* cue);
+    void CpuFromGuard(int32_t* cue);
+    void CpuFromDash(int32_t* cue);
+    void CpuFromBackStep(int32_t* cue);
+    void CpuFromStandFar(int32_t* cue);
+    void CpuFromStandNear(int32_t* cue);
+    void CpuFromStandThreat(int32_t* cue);
+    void CpuPickCandidate(int32_t* cue);
+    void CpuUpdatePressing(const Fighter& opponent);
+    void CpuSetReserve(int32_t v);
+    void CpuRedrawThresholds(int32_t v);
 };
 
 }  // namespace zuvo

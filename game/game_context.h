@@ -6,21 +6,152 @@
 #include <cstdint>
 
 #include "fighters/fighter.h"
+#include "fighters/fighter_pair.h"
+#include "game/box_effect.h"
+#include "game/frame_timer.h"
+#include "game/gauge.h"
+#include "game/message_sprite.h"
+#include "game/scene_types.h"
+
+namespace platform {
+struct Window;
+}
 
 namespace zuvo {
 
 struct GameContext {
     // --- fields: scene machine, timer, menus, ladder (game flow) ---
+    int32_t scene;       // SceneNumber
+    int32_t sceneFrame;  // frames the scene's logic counted since its entry
+    int32_t leftDone;    // 1 once the left fighter is out of the bout
+    int32_t rightDone;
+    int32_t leftWon;  // 1 once the bout was given to the left fighter
+    int32_t rightWon;
+    int32_t hitStop;       // length of the current freeze, 0 when none
+    int32_t hitStopCount;  // frozen frames counted
+    int32_t leftScreenX;   // written by the bout screens' drawing
+    int32_t rightScreenX;
+    int32_t cameraX;
+    int32_t shakeY;  // stage offsets during a freeze
+    int32_t shakeX;
+    int32_t joystickCount;  // how many of joysticks 0 and 1 answered
+    int32_t mode;           // MenuMode
+    int32_t leftKeyCursor;  // key-configuration row: -1 confirm, 0-7 buttons 1-8
+    int32_t rightKeyCursor;
+    FrameTimer frameTimer;
+    int32_t gameSpeed;  // only zero or non-zero matters
+    int32_t ladderPos;  // current arcade bout 0-10; 12 once cleared
+    ArcadeLadder ladder;
+    int32_t activeSprites;  // running message sprites, counted in the result scene
 
     // --- fields: attack resolution ---
+    // The two fighters are the static records gLeft (player 1) and gRight
+    // (player 2) of fighters/fighter_pair.h; the resolution reads and changes
+    // them directly, and only these two codes belong to the context. The
+    // caller sets both to 0 before ResolveAttacks.
+    int32_t leftHitCode;   // what happened to the left player this frame
+    int32_t rightHitCode;  // what happened to the right player this frame
 
     // --- fields: presentation objects (gauges, box effects, message sprites) ---
+    Gauge gauges[4];  // left life, right life, left stamina, right stamina
+    BoxEffectSet leftSparks;   // hit sparks drawn at the left fighter
+    BoxEffectSet rightSparks;  // hit sparks drawn at the right fighter
+    BoxEffectSet leftCursor;   // key-configuration cursors: element 6 only
+    BoxEffectSet rightCursor;
+    // Two rows, each a counter-hit banner then a hit banner.
+    MessageSprite banners[2][2];
+    // The three parts of a ring-out or result scroll, also the intro banners.
+    MessageSprite scrolls[3];
 
     // --- operations: attack resolution (fighters/attack_resolution.cpp) ---
+    // Once per fight frame, after both fighters' steps.
+    void ResolveAttacks();
+    void ResolveClose();
+    void ResolveFar();
+    // The result is the defender's code.
+    int32_t TestLeftHitsRight();
+    int32_t TestRightHitsLeft();
 
     // --- operations: scene machine, bout rules, menus (game/) ---
+    void Init();
+    // One frame of the current scene: logic, drawing, exit test, pacing.
+    void Frame(platform::Window* window);
+    void BindCharacters(Fighter& left, Fighter& right);
+    void Shutdown();
+    void ReadGameSpeed();
+    void CountJoysticks();
+
+    void EnterTitle();
+    void EnterMenu();
+    void EnterKeyConfig();
+    void EnterSelect();
+    void EnterIntro();
+    void EnterFight();
+    void EnterResult();
+    void EnterOver();
+    void EnterPractice();
+    // Shared steps of the entries.
+    void ClearBoutState();
+    void StartBothCursors(int32_t preset);
+
+    void TitleExit();
+    void MenuExit();
+    void KeyConfigExit();
+    void SelectExit();
+    void IntroExit();
+    void FightExit();
+    void ResultExit();
+    void OverExit();
+
+    void FightFrame();
+    void FightStep();
+    void PracticeStep();
+    void IntroLogic();
+    void ResultLogic();
+    void PlayLeftHitSound(int32_t code);
+    void PlayRightHitSound(int32_t code);
+    // Stages of the fight and practice steps, in the order they run.
+    void ReadBothInputs();
+    void StepBothAndResolve();
+    void ApplyHitStopAndEffects();
+    void ApplyRingOuts();
+
+    void TitleLogic();
+    void MenuLogic();
+    void SelectLogic();
+    void KeyConfigLogic();
+    void KeyConfigLeft();
+    void KeyConfigRight();
+    void OverLogic();
 
     // --- operations: drawing of the screens (game/screens/) ---
+    // Gauges (game/gauge.cpp).
+    void InitGauges();
+    void DrawGaugeLines();   // inside the GDI section
+    void DrawGaugeFrames();  // after it
+    // Message sprite presets (game/message_sprite.cpp); side 0 is the left
+    // player, any other value the right.
+    void ShowCounterBanner(int32_t side);
+    void ShowHitBanner(int32_t side);
+    void ShowRingOutScroll(int32_t side);
+    void ShowRingOutLossScroll(int32_t side);
+    void ShowKnockOutScroll(int32_t side);
+    void ShowIntro1();
+    void ShowIntro2();
+    void ShowIntro3();
+    // The screens: each draws a whole frame and presents it.
+    void DrawFight(platform::Window* window);  // intro, fight, result
+    void DrawFightOverlay();
+    void DrawPractice(platform::Window* window);
+    void DrawStageAndFighters();  // camera, stage, fighters in draw-key order
+    void DrawComboList(int32_t characterId);
+    void DrawTitle(platform::Window* window);
+    void DrawMenu(platform::Window* window);
+    void DrawSelect(platform::Window* window);
+    void DrawKeyConfig(platform::Window* window);
+    void DrawOver(platform::Window* window);
+    void DrawEnding(platform::Window* window);
+    void DrawGameOver(platform::Window* window);
 };
 
 }  // namespace zuvo

@@ -4,6 +4,8 @@
 // scrolls, the fight intro's banners.
 #include <cstdint>
 
+#include "platform/display.h"
+
 namespace zuvo {
 
 constexpr int32_t kMessageKeyframes = 5;
@@ -16,19 +18,12 @@ struct MessageKeyframe {
     int32_t dy;
 };
 
-struct MessageRect {
-    int32_t left;
-    int32_t top;
-    int32_t right;   // exclusive
-    int32_t bottom;  // exclusive
-};
-
 struct MessageSprite {
     int32_t frameInStep;
     int32_t image;  // 0-10; anything else draws nothing
     int32_t x;
     int32_t y;
-    MessageRect source;
+    platform::Rect source;  // within the image; right and bottom exclusive
     int32_t width;
     int32_t height;
     int32_t step;

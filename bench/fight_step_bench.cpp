@@ -1,0 +1,47 @@
+// One fight step of two computer-driven fighters: both steps and the
+// resolution of their attacks.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/headless_input.h"
+#include "tests/fighters/soak.h"
+
+namespace {
+
+// Set-ups write the button-map files into the current folder.
+bool EnterScratchDir() {
+    char tmpl[] = "/tmp/zuvo_bench_XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    return dir != nullptr && chdir(dir) == 0;
+}
+
+void BM_FightStep(benchmark::State& state) {
+    if (!EnterScratchDir()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    platform::headless::ResetInput();
+    const zuvo::soak::Pairing pairing = {1, 1, 1, 2};
+    zuvo::soak::SetUpPairing(pairing);
+    zuvo::GameContext ctx{};
+    zuvo::soak::Housekeeping housekeeping;
+    zuvo::soak::Report report;
+    for (auto _ : state) {
+        const zuvo::soak::FrameCodes codes = zuvo::soak::StepFightFrame(ctx);
+        benchmark::DoNotOptimize(codes);
+        benchmark::DoNotOptimize(ctx.leftHitCode);
+        // Keeps the fight going for any run length; the rare set-ups after a
+        // fall are not part of a step.
+        if (zuvo::soak::KeepFightGoing(housekeeping, report)) {
+            state.PauseTiming();
+            zuvo::soak::RerunSetUps(pairing, housekeeping, report);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["setups"] = report.setupReruns;
+}
+BENCHMARK(BM_FightStep);
+
+}  // namespace
