@@ -271,7 +271,7 @@ std::string CppSource() {
         "#include \"platform/resources.h\"\n"
         "#include \"resources/game_resources.h\"\n\n"
         "namespace zuvo {\nnamespace {\n\n";
-    char line[64];
+    char line[160];
     for (size_t w = 0; w < std::size(kWaves); ++w) {
         std::vector<uint8_t> bytes = BuildWave(kWaves[w]);
         std::snprintf(line, sizeof line, "const uint8_t kWave%zu[%zu] = {", w, bytes.size());

@@ -1,0 +1,9 @@
+#include "media/messages.h"
+
+#include "platform/message_box.h"
+
+namespace zuvo {
+
+void ShowMediaError(const char* text) { platform::ShowMessageBox(text, "Error"); }
+
+}  // namespace zuvo

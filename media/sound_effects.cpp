@@ -1,0 +1,153 @@
+#include "media/sound_effects.h"
+
+#include <cstring>
+
+#include "media/messages.h"
+#include "media/music_playlist.h"
+
+namespace zuvo {
+
+const char* const kSoundResourceNames[kSoundBufferCount] = {
+    "P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
+    "P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
+    "P_DECIDE", "P_SELECT", "P_AHHH",                                     // menus
+};
+
+int32_t PlayerSoundSet::EntryForHit(int32_t hitCode) const {
+    if (hitCode >= 1 && hitCode <= 3) return first + kSoundHit;
+    if (hitCode >= 4 && hitCode <= 6) return first + kSoundCounter;
+    if (hitCode >= 7 && hitCode <= 10) return first + kSoundSwitch + (hitCode - 7);
+    return -1;
+}
+
+int32_t ClearSoundPointers() {
+    SoundState::device = nullptr;
+    SoundState::primary = nullptr;
+    MusicState::performance = nullptr;
+    MusicState::loader = nullptr;
+    for (MusicSegmentSlot& slot : MusicState::slots) slot = MusicSegmentSlot{};
+    return 1;
+}
+
+bool InitDS(platform::Window* window) {
+    SoundState::device = platform::OpenSoundDevice();
+    if (SoundState::device == nullptr) {
+        ShowMediaError("DirectSoundオブジェクトの作成に失敗");
+        return false;
+    }
+    if (!platform::SetSoundCooperativeLevel(SoundState::device, window)) {
+        ShowMediaError("協調レベルの設定に失敗");
+        return false;
+    }
+    if (!platform::SetSpeakerConfigMono(SoundState::device)) {
+        ShowMediaError("スピーカー設定失敗");
+        return false;
+    }
+    SoundState::primary = platform::CreatePrimarySoundBuffer(SoundState::device);
+    if (SoundState::primary == nullptr) {
+        ShowMediaError("プライマリ・バッファの作成に失敗");
+        return false;
+    }
+    platform::PcmFormat mix;
+    mix.formatTag = platform::kPcmFormatTag;
+    mix.channels = 2;
+    mix.samplesPerSecond = 44100;
+    mix.blockAlign = 4;
+    mix.averageBytesPerSecond = 176400;
+    mix.bitsPerSample = 16;
+    // A refused mix format is reported, but the device works all the same.
+    if (!platform::SetPrimaryFormat(SoundState::primary, mix)) {
+        ShowMediaError("プライマリ・バッファのフォーマット設定に失敗");
+    }
+    SoundState::ready = 1;
+    return true;
+}
+
+bool CreateWaveBuffer(const char* name, platform::SoundBuffer*& buffer) {
+    WaveFormat format;
+    const uint8_t* samples = nullptr;
+    uint32_t sampleBytes = 0;
+    if (!FindWaveResource(name, &format, &samples, &sampleBytes)) {
+        ShowMediaError("WaveFormatデータの読み込み失敗1");
+        ShowMediaError("バッファの作成に失敗");
+        return false;
+    }
+    platform::PcmFormat pcm;
+    pcm.formatTag = format.formatTag;
+    pcm.channels = format.channels;
+    pcm.samplesPerSecond = format.samplesPerSecond;
+    pcm.averageBytesPerSecond = format.averageBytesPerSecond;
+    pcm.blockAlign = format.blockAlign;
+    pcm.bitsPerSample = format.bitsPerSample;
+
+    ReleaseEffect(buffer);
+    buffer = platform::CreateStaticSoundBuffer(SoundState::device, pcm, sampleBytes);
+    if (buffer == nullptr) {
+        ShowMediaError("バッファの作成に失敗");
+        return false;
+    }
+
+    platform::SoundRegion first;
+    platform::SoundRegion second;
+    platform::SoundLockResult lock = platform::LockSoundBuffer(buffer, 0, sampleBytes, &first, &second);
+    if (lock == platform::SoundLockResult::kLost) {
+        platform::RestoreSoundBuffer(buffer);
+        lock = platform::LockSoundBuffer(buffer, 0, sampleBytes, &first, &second);
+    }
+    // A buffer that cannot be locked exists but stays unfilled.
+    if (lock != platform::SoundLockResult::kLocked) return true;
+
+    // Never copy more than the samples hold, whatever the regions claim.
+    uint32_t firstBytes = first.bytes < sampleBytes ? first.bytes : sampleBytes;
+    if (firstBytes != 0) std::memcpy(first.data, samples, firstBytes);
+    uint32_t rest = sampleBytes - firstBytes;
+    uint32_t secondBytes = second.bytes < rest ? second.bytes : rest;
+    if (secondBytes != 0) std::memcpy(second.data, samples + firstBytes, secondBytes);
+    platform::UnlockSoundBuffer(buffer, first, second);
+    return true;
+}
+
+bool StartDS(platform::Window* window) {
+    ClearSoundPointers();
+    InitDS(window);
+    if (SoundState::ready != 1) return true;  // the device failure showed its own message
+    bool last = false;
+    for (int32_t k = 0; k < kSoundBufferCount; ++k) last = CreateWaveBuffer(kSoundResourceNames[k], SoundBuffers[k]);
+    // Each failure has shown its own messages; only the last one is decisive.
+    if (!last) {
+        ShowMediaError("セカンダリ・バッファの作成に失敗");
+        return false;
+    }
+    return true;
+}
+
+void PlayEffect(platform::SoundBuffer* buffer) {
+    if (SoundState::device == nullptr || buffer == nullptr) return;
+    platform::SetSoundPosition(buffer, 0);
+    platform::PlaySound(buffer);
+}
+
+void StopEffect(platform::SoundBuffer* buffer) {
+    if (buffer == nullptr) return;
+    platform::StopSound(buffer);
+}
+
+void ReleaseEffect(platform::SoundBuffer*& buffer) {
+    if (buffer == nullptr) return;
+    platform::ReleaseSoundBuffer(buffer);
+    buffer = nullptr;
+}
+
+bool ReleaseDS() {
+    if (SoundState::primary != nullptr) {
+        platform::ReleaseSoundBuffer(SoundState::primary);
+        SoundState::primary = nullptr;
+    }
+    if (SoundState::device != nullptr) {
+        platform::ReleaseSoundDevice(SoundState::device);
+        SoundState::device = nullptr;
+    }
+    return true;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,106 @@
+#pragma once
+// The sound effects: the device, fifteen static buffers filled once from the
+// built-in WAVE resources, and playing or stopping one of them.
+#include <cstdint>
+
+#include "platform/sound.h"
+
+namespace platform {
+struct Window;
+}
+
+namespace zuvo {
+
+constexpr int32_t kSoundBufferCount = 15;
+
+struct SoundState {
+    // 1 once InitDS holds the device and the primary buffer; never reset.
+    static inline int32_t ready = 0;
+    static inline platform::SoundDevice* device = nullptr;
+    static inline platform::SoundBuffer* primary = nullptr;
+};
+
+// The fifteen effect buffers, in the order they are made: the left player's
+// six, the right player's six, then the three menu sounds.
+inline platform::SoundBuffer* SoundBuffers[kSoundBufferCount] = {};
+
+// Places in SoundBuffers.
+constexpr int32_t kSoundLeftSet = 0;
+constexpr int32_t kSoundRightSet = 6;
+constexpr int32_t kSoundHit = 0;  // offsets inside a PlayerSoundSet
+constexpr int32_t kSoundCounter = 1;
+constexpr int32_t kSoundSwitch = 2;
+constexpr int32_t kSoundGuard = 3;
+constexpr int32_t kSoundAttack = 4;
+constexpr int32_t kSoundCrush = 5;
+constexpr int32_t kSoundDecide = 12;  // a decision in the menus
+constexpr int32_t kSoundSelect = 13;  // a cursor move in the menus
+constexpr int32_t kSoundAhhh = 14;    // entering the main menu
+
+// The six buffers of one player: "P_HIT", "P_COUNTER", "P_SWITCH",
+// "P_GUARD", "P_ATTACK1", "P_CRUSH" from SoundBuffers[first].
+struct PlayerSoundSet {
+    int32_t first;
+
+    // The SoundBuffers entry a HitCode plays: 1-3 the hit, 4-6 the counter,
+    // 7-10 switch, guard, attack and crush; -1 for every other code.
+    int32_t EntryForHit(int32_t hitCode) const;
+};
+constexpr PlayerSoundSet kLeftPlayerSounds{kSoundLeftSet};
+constexpr PlayerSoundSet kRightPlayerSounds{kSoundRightSet};
+
+// The resource name of each SoundBuffers entry.
+extern const char* const kSoundResourceNames[kSoundBufferCount];
+
+// A wave format as read from a "fmt " chunk; fields the chunk lacks are 0.
+struct WaveFormat {
+    uint16_t formatTag;
+    uint16_t channels;
+    uint32_t samplesPerSecond;
+    uint32_t averageBytesPerSecond;
+    uint16_t blockAlign;
+    uint16_t bitsPerSample;
+    uint16_t extraSize;
+};
+
+// Clears the device, primary buffer and music references without releasing
+// anything. Always 1.
+int32_t ClearSoundPointers();
+
+// Opens the device and its primary buffer; sets SoundState::ready.
+bool InitDS(platform::Window* window);
+
+// Walks the chunks of a RIFF WAVE image of size bytes. True when a "fmt "
+// chunk (at least 14 bytes) and a non-empty "data" chunk were found; format
+// is a copy of the first "fmt " body, samples and sampleBytes the "data"
+// body. Nothing outside the image is ever read: a RIFF size or a chunk that
+// reaches past its end fails the walk. The outs are first cleared and, on
+// failure, hold what was found so far.
+bool WalkWaveChunks(const uint8_t* data, uint32_t size, WaveFormat* format, const uint8_t** samples,
+                    uint32_t* sampleBytes);
+
+// WalkWaveChunks on the module resource of type "WAVE" and this name.
+bool FindWaveResource(const char* name, WaveFormat* format, const uint8_t** samples,
+                      uint32_t* sampleBytes);
+
+// Fills buffer with a new static buffer holding the named sound. False when
+// the resource cannot be walked or the device refuses the buffer.
+bool CreateWaveBuffer(const char* name, platform::SoundBuffer*& buffer);
+
+// Starts the device and fills all fifteen buffers. True also without a
+// device; false only when the last buffer ("P_AHHH") was not made.
+bool StartDS(platform::Window* window);
+
+// Plays the buffer once from its beginning; nothing while the device or the
+// buffer is missing.
+void PlayEffect(platform::SoundBuffer* buffer);
+// Stops the buffer; nothing while it is missing.
+void StopEffect(platform::SoundBuffer* buffer);
+// Releases one buffer and clears the entry.
+void ReleaseEffect(platform::SoundBuffer*& buffer);
+
+// Releases the primary buffer, then the device. Always true. The effect
+// buffers are released by the caller before.
+bool ReleaseDS();
+
+}  // namespace zuvo

@@ -1,0 +1,158 @@
+// Display start, colour measuring, colour keys, presenting and release on the
+// headless backend, including each refused step.
+#include <gtest/gtest.h>
+
+#include "media_test_support.h"
+#include "platform/gdi.h"
+
+namespace {
+
+using platform::headless::Failure;
+using namespace zuvo;
+
+class Display : public ::testing::Test {
+protected:
+    void SetUp() override {
+        media_test::ResetMediaAndBackend();
+        media_test::WriteAllImages();
+    }
+    void TearDown() override { media_test::ResetMediaAndBackend(); }
+
+    static int32_t LoadedSlots() {
+        int32_t n = 0;
+        for (platform::Surface* s : SurfaceTable) n += s != nullptr;
+        return n;
+    }
+    static uint8_t PixelAt(platform::Surface* surface, int32_t x, int32_t y) {
+        platform::SurfaceLock lock;
+        EXPECT_TRUE(platform::LockSurface(surface, &lock));
+        uint8_t v = lock.pixels[y * lock.pitch + x];
+        platform::UnlockSurface(surface);
+        return v;
+    }
+
+    zuvo::testing::ScopedTempDir dir_;
+};
+
+TEST_F(Display, StartLoadsTheFirstBitmapsAndPresents) {
+    ASSERT_TRUE(StartDD(nullptr));
+    EXPECT_EQ(DisplayState::ready, 1);
+    EXPECT_NE(DisplayState::backBuffer, nullptr);
+    EXPECT_NE(DisplayState::clipper, nullptr);
+    // Shared sheets, both sides' p_mamu sheets and the fight set (16 files,
+    // Stage.bmp among them; slots 18 and 27 to 29 stay empty).
+    for (int32_t slot = 0; slot <= 16; ++slot) EXPECT_NE(SurfaceTable[slot], nullptr) << slot;
+    EXPECT_EQ(LoadedSlots(), 17 + 16);
+    EXPECT_EQ(SurfaceTable[18], nullptr);
+
+    EXPECT_TRUE(Present(nullptr));
+    EXPECT_EQ(platform::headless::PresentedFrameCount(), 1);
+
+    EXPECT_TRUE(ReleaseDD());
+    EXPECT_EQ(LoadedSlots(), 0);
+    EXPECT_EQ(DisplayState::directDraw, nullptr);
+    EXPECT_EQ(DisplayState::backBuffer, nullptr);
+    EXPECT_EQ(platform::headless::LiveSurfaceCount(), 0);
+    EXPECT_FALSE(platform::headless::DisplayExists());
+    EXPECT_EQ(DisplayState::ready, 1);  // never reset
+}
+
+TEST_F(Display, EachRefusedStepStopsTheStartAndReleaseCleansUp) {
+    struct Case {
+        Failure failure;
+        bool bitmapsLoaded;  // the refused step comes after the bitmap loads
+    };
+    const Case cases[] = {{Failure::kCreateDisplay, false}, {Failure::kCooperativeLevel, false},
+                          {Failure::kDisplayMode, false},   {Failure::kPrimarySurface, false},
+                          {Failure::kBackBuffer, false},    {Failure::kClipper, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failure));
+        platform::headless::ClearFailures();
+        platform::headless::SetFailure(c.failure, true);
+        EXPECT_FALSE(StartDD(nullptr));
+        EXPECT_EQ(DisplayState::ready, 0);
+        EXPECT_EQ(LoadedSlots() > 0, c.bitmapsLoaded);
+
+        EXPECT_TRUE(Present(nullptr));
+        EXPECT_EQ(platform::headless::PresentedFrameCount(), 0);
+
+        EXPECT_TRUE(ReleaseDD());
+        EXPECT_EQ(LoadedSlots(), 0);
+        EXPECT_EQ(DisplayState::directDraw, nullptr);
+        EXPECT_EQ(DisplayState::primary, nullptr);
+        EXPECT_EQ(DisplayState::clipper, nullptr);
+        EXPECT_EQ(platform::headless::LiveSurfaceCount(), 0);
+        EXPECT_FALSE(platform::headless::DisplayExists());
+    }
+}
+
+TEST_F(Display, MatchColorMeasuresThePaletteIndexAndRestoresThePixel) {
+    ASSERT_TRUE(StartDD(nullptr));
+    platform::Surface* s = SurfaceTable[kSlotDown];  // solid green
+    uint8_t before = PixelAt(s, 0, 0);
+    for (platform::ColorRef colour : {kColorKeyMagenta, kColorWhite, platform::ColorRef{0x123456}}) {
+        SCOPED_TRACE(colour);
+        uint32_t value = MatchColor(s, colour);
+        EXPECT_EQ(value, platform::NearestPaletteIndex(colour));
+        EXPECT_LE(value, 255u);
+        EXPECT_EQ(PixelAt(s, 0, 0), before);
+    }
+}
+
+TEST_F(Display, MatchColorGivesZeroWhenItCannotMeasure) {
+    ASSERT_TRUE(StartDD(nullptr));
+    platform::Surface* s = SurfaceTable[kSlotDown];
+    uint8_t before = PixelAt(s, 0, 0);
+    EXPECT_EQ(MatchColor(nullptr, kColorWhite), 0u);
+
+    platform::headless::SetFailure(Failure::kDeviceContext, true);
+    EXPECT_EQ(MatchColor(s, kColorWhite), 0u);
+    platform::headless::ClearFailures();
+
+    platform::headless::SetFailure(Failure::kLock, true);
+    EXPECT_EQ(MatchColor(s, kColorWhite), 0u);
+    platform::headless::ClearFailures();
+    EXPECT_EQ(PixelAt(s, 0, 0), before);
+}
+
+// Which pixel values a keyed blit from the slot leaves out, seen on the back
+// buffer.
+class ColorKeys : public Display {
+protected:
+    // A 2 x 1 surface holding the two values.
+    platform::Surface* TwoPixels(uint8_t a, uint8_t b) {
+        platform::Surface* s = platform::CreateOffscreenSurface(DisplayState::directDraw, 2, 1);
+        platform::Rect first{0, 0, 1, 1}, second{1, 0, 2, 1};
+        platform::FillRect(s, &first, a);
+        platform::FillRect(s, &second, b);
+        return s;
+    }
+    void BlitKeyed(int32_t slot) {
+        platform::FillRect(DisplayState::backBuffer, nullptr, 7);
+        platform::Rect dest{0, 0, 2, 1};
+        platform::Blit(DisplayState::backBuffer, &dest, SurfaceTable[slot], nullptr, platform::kBlitKeySource);
+    }
+};
+
+TEST_F(ColorKeys, EveryLoadedSlotIsKeyedWithMagenta) {
+    ASSERT_TRUE(StartDD(nullptr));
+    uint8_t magenta = platform::NearestPaletteIndex(kColorKeyMagenta);
+    SurfaceTable[27] = TwoPixels(magenta, 200);
+    EXPECT_TRUE(SetColorKeys());
+    BlitKeyed(27);
+    EXPECT_EQ(PixelAt(DisplayState::backBuffer, 0, 0), 7);  // magenta left out
+    EXPECT_EQ(PixelAt(DisplayState::backBuffer, 1, 0), 200);
+}
+
+TEST_F(ColorKeys, WithSlotZeroEmptyTheKeyIsZero) {
+    ASSERT_TRUE(StartDD(nullptr));
+    EmptySlot(kSlotDown);
+    uint8_t magenta = platform::NearestPaletteIndex(kColorKeyMagenta);
+    SurfaceTable[27] = TwoPixels(0, magenta);
+    EXPECT_TRUE(SetColorKeys());
+    BlitKeyed(27);
+    EXPECT_EQ(PixelAt(DisplayState::backBuffer, 0, 0), 7);  // value 0 left out
+    EXPECT_EQ(PixelAt(DisplayState::backBuffer, 1, 0), magenta);
+}
+
+}  // namespace
