@@ -1,0 +1,107 @@
+// The main form's event handlers and the application entry.
+#include "game/form.h"
+
+#include <exception>
+
+#include "media/display.h"
+#include "media/gdi_objects.h"
+#include "media/music_playlist.h"
+#include "media/sound_effects.h"
+#include "media/surface_table.h"
+#include "platform/app.h"
+
+namespace zuvo {
+
+TForm1 gForm1;
+
+namespace {
+
+void OnShow(void* form) { static_cast<TForm1*>(form)->FormShow(); }
+void OnKeyDown(void* form, int32_t key) { static_cast<TForm1*>(form)->FormKeyDown(key); }
+void OnClose(void* form) { static_cast<TForm1*>(form)->FormClose(); }
+void OnIdle(void* form, bool* wait) {
+    bool done = true;
+    static_cast<TForm1*>(form)->AppIdle(&done);
+    *wait = done;
+}
+
+}  // namespace
+
+void TForm1::Close() { platform::CloseForm(handle); }
+
+bool TForm1::StartDS() { return zuvo::StartDS(handle); }
+
+void TForm1::FormShow() {
+    platform::SetFormPosition(handle, 0, 0);
+    if (!StartDD(handle)) {
+        // Nothing after the display may run: the close shuts down what exists.
+        Close();
+        return;
+    }
+    CreateGdiObjects();
+    DisplayState::whitePixel = MatchColor(SurfaceTable[0], kColorWhite);
+    ClearSoundPointers();
+    StartDS();
+    StartDM(handle);
+    LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid");
+    LoadMusicPair(MusicState::slots[2], MusicState::slots[3], "MUSIC1.mid", "MUSIC5.mid");
+    PlayMusicTrack(1);
+    context.Init();
+    platform::SetIdleHandler(OnIdle, this);
+}
+
+void TForm1::FormKeyDown(int32_t key) {
+    switch (key) {
+        case kFormKeyEscape:
+            if (context.scene == kSceneTitle || context.scene == kSceneMenu) {
+                Close();
+            } else if (context.scene >= 2 && context.scene <= kScenePractice) {
+                context.EnterTitle();
+            }
+            break;
+        case kFormKeyF1: SwitchMusicTrack(1); break;
+        case kFormKeyF2: SwitchMusicTrack(2); break;
+        case kFormKeyF3: SwitchMusicTrack(3); break;
+        case kFormKeyF4: SwitchMusicTrack(4); break;
+        default: break;
+    }
+}
+
+void TForm1::FormClose() { context.Shutdown(); }
+
+void TForm1::AppIdle(bool* done) {
+    context.Frame(handle);
+    *done = false;
+}
+
+int32_t RunGame() {
+    try {
+        platform::ApplicationInitialize();
+        platform::SetApplicationTitle(kGameTitle);
+        platform::FormDescription description;
+        description.caption = kGameTitle;
+        description.clientWidth = kFormClientWidth;
+        description.clientHeight = kFormClientHeight;
+        description.left = kFormDesignLeft;
+        description.top = kFormDesignTop;
+        description.borderless = true;
+        platform::FormHandlers handlers;
+        handlers.context = &gForm1;
+        handlers.onShow = OnShow;
+        handlers.onKeyDown = OnKeyDown;
+        handlers.onClose = OnClose;
+        gForm1.handle = platform::CreateMainForm(description, handlers);
+        if (gForm1.handle == nullptr) {
+            platform::ShowException("The main form could not be created.");
+            return 0;
+        }
+        platform::RunApplication();
+    } catch (const std::exception& e) {
+        platform::ShowException(e.what());
+    } catch (...) {
+        platform::ShowException("Unknown exception");
+    }
+    return 0;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,48 @@
+#pragma once
+// The main form: its start-up, keys, close and idle pass, and the entry that
+// runs the application around it.
+#include <cstdint>
+
+#include "game/game_context.h"
+
+namespace platform {
+struct Window;
+}
+
+namespace zuvo {
+
+constexpr const char* kGameTitle = "ZUVO-DARVELO";
+constexpr int32_t kFormClientWidth = 792;
+constexpr int32_t kFormClientHeight = 575;
+constexpr int32_t kFormDesignLeft = 224;
+constexpr int32_t kFormDesignTop = 138;
+
+enum FormKey : int32_t {
+    kFormKeyEscape = 27,
+    kFormKeyF1 = 112,
+    kFormKeyF2 = 113,
+    kFormKeyF3 = 114,
+    kFormKeyF4 = 115,
+};
+
+struct TForm1 {
+    platform::Window* handle;
+    GameContext context;
+
+    void FormShow();
+    void FormKeyDown(int32_t key);
+    void FormClose();
+    // One frame; done is left false so the loop does not wait for an event.
+    void AppIdle(bool* done);
+    bool StartDS();
+    void Close();
+};
+
+// The one form, zero-filled like every static record.
+extern TForm1 gForm1;
+
+// Builds the application and its form and runs it until the form closes.
+// Returns 0.
+int32_t RunGame();
+
+}  // namespace zuvo

@@ -1,0 +1,185 @@
+// The choosing scenes' per-frame logic: the main menu, the character select,
+// the key configuration, and the frame counts of the title and over scenes.
+#include "fighters/fighter_pair.h"
+#include "game/game_context.h"
+#include "game/sound_cues.h"
+#include "platform/joystick.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int32_t kCommandUp = 1;
+constexpr int32_t kCommandDown = 5;
+constexpr int32_t kCommandDecide = 20;  // LA or RA pressed in this poll
+constexpr int32_t kConfirmRow = -1;
+constexpr int32_t kLastButtonRow = 7;
+
+// One push moves once however long it is held: a move acts on the frame its
+// counter becomes 1.
+void CountVertical(Fighter& f) {
+    if (f.command == kCommandUp) {
+        f.menuUpHeld += 1;
+        f.menuDownHeld = 0;
+    } else if (f.command == kCommandDown) {
+        f.menuDownHeld += 1;
+        f.menuUpHeld = 0;
+    } else {
+        f.menuUpHeld = 0;
+        f.menuDownHeld = 0;
+    }
+}
+
+// Steps a value through first..last with wrap-around, by the held counters.
+void ChooseWithWrap(Fighter& f, int32_t* value, int32_t first, int32_t last, BoxEffectSet& cursor) {
+    CountVertical(f);
+    if (f.menuDownHeld == 1) {
+        *value = *value == last ? first : *value + 1;
+        cursor.StartCursor();
+        PlayCue(kCueSelect);
+    }
+    if (f.menuUpHeld == 1) {
+        *value = *value == first ? last : *value - 1;
+        cursor.StartCursor();
+        PlayCue(kCueSelect);
+    }
+    if (f.command >= kCommandDecide) {
+        f.menuDecided = 1;
+        PlayCue(kCueDecide);
+    }
+}
+
+int32_t NextValueLeft(int32_t v) {
+    switch (v) {
+        case kActionNone: return kActionRA;
+        case kActionRA: return kActionLA;
+        case kActionLA: return kActionGuard;
+        case kActionGuard: return kActionNone;
+        default: return v;
+    }
+}
+
+int32_t NextValueRight(int32_t v) {
+    switch (v) {
+        case kActionNone: return kActionGuard;
+        case kActionGuard: return kActionLA;
+        case kActionLA: return kActionRA;
+        case kActionRA: return kActionNone;
+        default: return v;
+    }
+}
+
+// The row of a lone button 1-8 in the mask, or -1.
+int32_t LoneButtonRow(uint32_t buttons) {
+    for (int32_t row = 0; row <= kLastButtonRow; ++row) {
+        if (buttons == (1u << row)) return row;
+    }
+    return -1;
+}
+
+// One player's key configuration: the stick is read directly, not through
+// the fight input, so the button map being edited plays no part.
+void ConfigureKeys(Fighter& f, int32_t joystickId, int32_t* keyCursor, BoxEffectSet& cursor) {
+    if (f.menuDecided != 0) return;
+    platform::JoystickPosition pos;
+    // A stick that does not answer counts as centred with no button down.
+    const bool answered = platform::PollJoystick(joystickId, &pos);
+    if (!answered) pos.buttons = 0;
+    const uint32_t c = static_cast<uint32_t>(f.stickCentre);
+    const uint32_t d = static_cast<uint32_t>(f.deadZone);
+    if (answered && pos.y < c - d) {
+        f.menuUpHeld += 1;
+        f.menuDownHeld = 0;
+    } else if (answered && pos.y > c + d) {
+        f.menuDownHeld += 1;
+        f.menuUpHeld = 0;
+    } else {
+        // Out of the dead zone vertically the horizontal counters keep their
+        // values.
+        f.menuUpHeld = 0;
+        f.menuDownHeld = 0;
+        if (answered && pos.x < c - d) {
+            f.menuLeftHeld += 1;
+            f.menuRightHeld = 0;
+        } else if (answered && pos.x > c + d) {
+            f.menuRightHeld += 1;
+            f.menuLeftHeld = 0;
+        } else {
+            f.menuLeftHeld = 0;
+            f.menuRightHeld = 0;
+        }
+    }
+
+    if (f.menuDownHeld == 1) {
+        *keyCursor = *keyCursor == kLastButtonRow ? kConfirmRow : *keyCursor + 1;
+        cursor.StartCursor();
+        PlayCue(kCueSelect);
+    }
+    if (f.menuUpHeld == 1) {
+        *keyCursor = *keyCursor == kConfirmRow ? kLastButtonRow : *keyCursor - 1;
+        cursor.StartCursor();
+        PlayCue(kCueSelect);
+    }
+    if (*keyCursor != kConfirmRow) {
+        const int32_t row = LoneButtonRow(pos.buttons);
+        if (row >= 0) *keyCursor = row;
+    }
+    // A cursor value outside the rows can only come from a damaged record;
+    // it edits nothing.
+    if (*keyCursor >= 0 && *keyCursor <= kLastButtonRow) {
+        int32_t& value = f.buttonMap[*keyCursor];
+        if (f.menuLeftHeld == 1) {
+            value = NextValueLeft(value);
+            cursor.StartCursor();
+            PlayCue(kCueSelect);
+        }
+        if (f.menuRightHeld == 1) {
+            value = NextValueRight(value);
+            cursor.StartCursor();
+            PlayCue(kCueSelect);
+        }
+    }
+    if (*keyCursor == kConfirmRow && pos.buttons != 0) {
+        f.menuDecided = 1;
+        PlayCue(kCueDecide);
+    }
+}
+
+}  // namespace
+
+void GameContext::TitleLogic() { sceneFrame += 1; }
+
+void GameContext::OverLogic() { sceneFrame += 1; }
+
+void GameContext::MenuLogic() {
+    sceneFrame += 1;
+    leftCursor.AdvanceCursor();
+    gLeft.ReadInput(0, 1);
+    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &mode, kModeArcadeLevel2, kModeKeyConfig, leftCursor);
+}
+
+void GameContext::SelectLogic() {
+    sceneFrame += 1;
+    leftCursor.AdvanceCursor();
+    rightCursor.AdvanceCursor();
+    gLeft.ReadInput(0, 1);
+    // A computer opponent or the dummy-to-be keeps the character it has.
+    if (gRight.cpuLevel == 0) gRight.ReadInput(1, 1);
+    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &gLeft.characterId, 1, 11, leftCursor);
+    if (gRight.cpuLevel == 0 && gRight.menuDecided == 0) {
+        ChooseWithWrap(gRight, &gRight.characterId, 1, 11, rightCursor);
+    }
+}
+
+void GameContext::KeyConfigLogic() {
+    sceneFrame += 1;
+    if (joystickCount != 0) leftCursor.AdvanceCursor();
+    if (joystickCount >= 2) rightCursor.AdvanceCursor();
+    if (joystickCount != 0) KeyConfigLeft();
+    if (joystickCount >= 2) KeyConfigRight();
+}
+
+void GameContext::KeyConfigLeft() { ConfigureKeys(gLeft, 0, &leftKeyCursor, leftCursor); }
+
+void GameContext::KeyConfigRight() { ConfigureKeys(gRight, 1, &rightKeyCursor, rightCursor); }
+
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+// The ending and the game over: a picture and two lines that sweep into
+// place and then stand still until the scene ends.
+#include "game/game_context.h"
+#include "game/presentation_draw.h"
+#include "game/scene_types.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr ScreenRect kOverPictureSource{0, 0, 199, 39};
+
+// v grows by step per frame until frame limit, then stays.
+int32_t Sweep(int32_t frame, int32_t step, int32_t limit) { return frame <= limit ? step * frame : step * limit; }
+
+void DrawSweepLines(int32_t horizontalY, int32_t verticalX) {
+    if (!BeginGdi()) return;
+    SelectPen(HudPen::Rule);
+    Line(-10, horizontalY, 810, horizontalY);
+    Line(verticalX, -10, verticalX, 610);
+    EndGdi();
+}
+
+}  // namespace
+
+void GameContext::DrawOver(platform::Window* window) {
+    // The scene is reached only from the arcade ladder.
+    if (mode != kModeArcadeLevel2 && mode != kModeArcadeLevel1) return;
+    if (ladderPos == kLadderCleared) {
+        DrawEnding(window);
+    } else {
+        DrawGameOver(window);
+    }
+}
+
+void GameContext::DrawEnding(platform::Window* window) {
+    FillBackBufferWhite();
+    BlitSlot(21, kOverPictureSource, ScreenRect{400, 155, 599, 194});
+    const int32_t a = Sweep(sceneFrame, 3, 40);
+    const int32_t b = Sweep(sceneFrame, 4, 55);
+    DrawSweepLines(a + 30, b + 390);
+    PresentFrame(window);
+}
+
+void GameContext::DrawGameOver(platform::Window* window) {
+    FillBackBufferWhite();
+    BlitSlot(22, kOverPictureSource, ScreenRect{400, 405, 599, 444});
+    const int32_t a = Sweep(sceneFrame, 2, 30);
+    const int32_t b = Sweep(sceneFrame, 4, 55);
+    DrawSweepLines(a + 390, b + 380);
+    PresentFrame(window);
+}
+
+}  // namespace zuvo

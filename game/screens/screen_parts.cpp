@@ -1,0 +1,29 @@
+#include "game/screens/screen_parts.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr int32_t kShadowSlot = 30;
+constexpr ScreenRect kLabelSource{0, 0, 269, 29};
+
+}  // namespace
+
+void DrawLabelWithShadow(int32_t labelSlot) {
+    BlitSlot(kShadowSlot, kLabelSource, ScreenRect{525, 565, 794, 594});
+    BlitSlot(labelSlot, kLabelSource, ScreenRect{510, 560, 779, 589});
+}
+
+bool NameRow(int32_t characterId, ScreenRect* source) {
+    if (characterId < 1 || characterId > 11) return false;
+    const int32_t row = characterId == 11 ? 11 : characterId - 1;
+    *source = ScreenRect{0, 30 * row, 199, 30 * row + 30};
+    return true;
+}
+
+void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination) {
+    ScreenRect source{};
+    if (NameRow(characterId, &source)) BlitSlot(slot, source, destination);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,20 @@
+#pragma once
+// Pieces several screens share.
+#include <cstdint>
+
+#include "game/presentation_draw.h"
+
+namespace zuvo {
+
+// The bottom-right label from labelSlot with its gray shadow (slot 30) 15
+// pixels right and 5 down.
+void DrawLabelWithShadow(int32_t labelSlot);
+
+// Source row of a character's name in the name images (30 rows each); id 11
+// takes rows 330-359, so rows 300-329 never show. False for ids outside 1-11.
+bool NameRow(int32_t characterId, ScreenRect* source);
+
+// A character's name from the name image in slot to destination.
+void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination);
+
+}  // namespace zuvo

@@ -1,0 +1,103 @@
+#!/bin/sh
+# Runs the game with the SDL backend in a virtual X screen, plays into a
+# fight with keys sent through the X test extension (title, menu: arcade,
+# select: the first character), saves a screenshot of the real screen and
+# checks a few of its pixels: the rules, a gauge and the stage.
+# Then leaves with Esc twice and expects exit status 0.
+#
+# usage: present_xvfb_fight.sh GAME_EXECUTABLE RUN_FOLDER SCREENSHOT.png
+# Exits 77 (skipped) when xvfb-run, xdotool or ImageMagick are missing.
+set -eu
+
+if [ "${PRESENT_XVFB_INNER:-}" != 1 ]; then
+    [ $# -eq 3 ] || { echo "usage: $0 GAME RUN_FOLDER SCREENSHOT.png" >&2; exit 2; }
+    for tool in xvfb-run xdotool xwininfo import convert; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+    done
+    game=$(realpath "$1")
+    run=$(realpath "$2")
+    shot=$(realpath -m "$3")
+    [ -x "$game" ] || { echo "no game executable at $game" >&2; exit 1; }
+    [ -d "$run/zuvo_gazou" ] || { echo "no zuvo_gazou/ in $run (build the game-assets target)" >&2; exit 1; }
+    # A screen larger than the window, so the whole window is on it wherever
+    # it is placed; the screenshot is of the window alone.
+    PRESENT_XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$game" "$run" "$shot"
+fi
+
+game=$1
+run=$2
+shot=$3
+
+# Play from a scratch folder so the button maps the game writes stay out of
+# the run folder.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for name in zuvo_gazou MUSIC1.mid MUSIC3.mid MUSIC4.mid MUSIC5.mid; do
+    [ -e "$run/$name" ] && ln -s "$run/$name" "$work/$name"
+done
+cd "$work"
+
+ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+pid=$!
+
+# The window, then the pointer over it so that it has the keyboard.
+window=$(timeout 20 xdotool search --sync --name "ZUVO-DARVELO" | head -n 1)
+xdotool mousemove --window "$window" 400 300
+
+press() {  # a key held long enough for a few frames to see it
+    xdotool keydown "$1"
+    sleep 0.25
+    xdotool keyup "$1"
+}
+
+sleep 3.5          # the title's 60 frames
+press h            # menu: arcade
+sleep 1
+press h            # select: the first character
+sleep 7            # the intro's 110 frames and a few seconds of the fight
+import -window "$window" "$shot"
+
+press Escape       # fight -> title
+sleep 1
+press Escape       # title -> the game closes
+status=0
+wait "$pid" || status=$?
+
+# The 800 x 600 picture is scaled into the window with its aspect kept;
+# pixel x y reads the window at the picture's point (x, y).
+size=$(identify -format "%w %h" "$shot")
+pixel() {
+    at=$(echo "$size $1 $2" | awk '{ s = $1 / 800; if ($2 / 600 < s) s = $2 / 600;
+        printf "%d,%d", ($1 - 800 * s) / 2 + ($3 + 0.5) * s, ($2 - 600 * s) / 2 + ($4 + 0.5) * s }')
+    convert "$shot" -format "%[fx:int(255*p{$at}.r+0.5)],%[fx:int(255*p{$at}.g+0.5)],%[fx:int(255*p{$at}.b+0.5)]" info:
+}
+
+fail=0
+check() {  # name x y r,g,b
+    got=$(pixel "$2" "$3")
+    if [ "$got" != "$4" ]; then
+        echo "$1: pixel ($2, $3) is $got, expected $4" >&2
+        fail=1
+    fi
+}
+not_white() {  # name x y
+    if [ "$(pixel "$2" "$3")" = "255,255,255" ]; then
+        echo "$1: pixel ($2, $3) is white" >&2
+        fail=1
+    fi
+}
+# The rules and the right life gauge, full while the left player stands idle.
+check "upper rule" 400 120 48,48,48
+check "lower rule" 300 449 48,48,48
+check "right life gauge" 675 142 255,0,0
+# The stage behind everything (the fighters are for a person to look at).
+not_white "stage" 400 80
+not_white "stage" 700 300
+
+if [ "$status" -ne 0 ]; then
+    echo "the game ended with status $status" >&2
+    cat "$work/game.log" >&2
+    fail=1
+fi
+[ "$fail" -eq 0 ] && echo "screenshot: $shot"
+exit "$fail"

@@ -1,0 +1,90 @@
+#!/bin/bash
+# Starts the real game with the SDL backend on a virtual X display, checks
+# that the title gives way to the menu, then presses Esc there and expects
+# the game to end with status 0.
+# usage: xvfb_menu_smoke.sh GAME RUN_DIR
+# Exits 77 (skipped) when xvfb-run, xdotool or import are not installed.
+set -u
+game=$(realpath -m "$1")
+run_dir=$(realpath -m "$2")
+
+for tool in xvfb-run xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+if [ ! -x "$game" ]; then
+    echo "no game executable at $game"
+    exit 1
+fi
+if [ ! -d "$run_dir/zuvo_gazou" ]; then
+    echo "no run folder with zuvo_gazou/ at $run_dir (build the game-assets target)"
+    exit 1
+fi
+
+work=$(mktemp -d /tmp/zuvo-xvfb-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+# The pictures and music are only read; the button maps are written here.
+ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
+for f in "$run_dir"/*.mid "$run_dir"/key_sikii.ini; do
+    [ -e "$f" ] && ln -s "$f" "$work/"
+done
+
+cat > "$work/inside.sh" <<'INSIDE'
+set -u
+game=$1
+shot() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
+
+empty=$(shot)  # the bare screen, before the game draws
+SDL_AUDIODRIVER=dummy "$game" &
+pid=$!
+wid=""
+for _ in $(seq 1 100); do
+    wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$wid" ] || { echo "the game's window never appeared"; stop; }
+
+# Wait for the title's first picture, then for the picture to change: the
+# title gives way to the menu after 60 frames of 40 ms.
+title=""
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || { echo "the game ended before drawing"; wait "$pid"; exit 1; }
+    now=$(shot)
+    if [ "$now" != "$empty" ]; then title=$now; break; fi
+    sleep 0.1
+done
+[ -n "$title" ] || { echo "the game never drew its title"; stop; }
+menu=""
+for _ in $(seq 1 100); do
+    sleep 0.2
+    kill -0 "$pid" 2>/dev/null || { echo "the game ended before the menu"; wait "$pid"; exit 1; }
+    now=$(shot)
+    if [ "$now" != "$title" ]; then menu=$now; break; fi
+done
+[ -n "$menu" ] || { echo "the screen never changed from the title"; stop; }
+echo "the title gave way to the menu"
+
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+xdotool key Escape
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "Esc in the menu did not end the game"
+    kill -9 "$pid"
+    exit 1
+fi
+wait "$pid"
+status=$?
+echo "game ended with status $status"
+exit "$status"
+INSIDE
+
+cd "$work"
+xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inside.sh" "$game"
