@@ -32,6 +32,7 @@ struct RowPoint {
 RowPoint LeftRow(int32_t i) { return RowPoint{525 + 25 * i, 150 + 50 * i}; }
 RowPoint RightRow(int32_t i) { return RowPoint{75 + 25 * i, 50 + 50 * i}; }
 bool IsButtonRow(int32_t row) { return row >= 0 && row < kButtonRows; }
+constexpr RowPoint kDecidePoint{400, 550};
 
 // Source row of an action image, false for "no action" and for values only
 // an edited button file could hold.
@@ -64,6 +65,20 @@ void DrawButtonRow(int32_t i, RowPoint p, int32_t action) {
     }
 }
 
+// Where a player's cursor box is centred and the point its cursor sprite is
+// placed from: the row's point, or on the decide row the player's own box
+// point and the decide point. False for a row outside the table.
+bool CursorPoints(int32_t row, RowPoint (*rowPoint)(int32_t), RowPoint decideBox, RowPoint* box, RowPoint* sprite) {
+    if (row == kDecideRow) {
+        *box = decideBox;
+        *sprite = kDecidePoint;
+        return true;
+    }
+    if (!IsButtonRow(row)) return false;
+    *box = *sprite = rowPoint(row);
+    return true;
+}
+
 void DrawCaption(int32_t slot, int32_t x, int32_t y) {
     BlitSlot(kShadowSlot, kWideSource, ScreenRect{x + 15, y + 5, x + 284, y + 34});
     BlitSlot(slot, kWideSource, ScreenRect{x, y, x + 269, y + 29});
@@ -74,6 +89,12 @@ void DrawCaption(int32_t slot, int32_t x, int32_t y) {
 void GameContext::DrawKeyConfig(platform::Window* window) {
     const bool leftCounted = joystickCount != 0;
     const bool rightCounted = joystickCount >= 2;
+    RowPoint leftBox{};
+    RowPoint leftSprite{};
+    RowPoint rightBox{};
+    RowPoint rightSprite{};
+    const bool leftShown = CursorPoints(leftKeyCursor, LeftRow, RowPoint{395, 545}, &leftBox, &leftSprite);
+    const bool rightShown = CursorPoints(rightKeyCursor, RightRow, RowPoint{405, 555}, &rightBox, &rightSprite);
 
     FillBackBufferWhite();
     for (int32_t i = 0; i < kButtonRows; ++i) {
@@ -85,22 +106,8 @@ void GameContext::DrawKeyConfig(platform::Window* window) {
         SelectPen(HudPen::Rule);
         Line(250, -10, 550, 610);
         Line(200, 610, 810, 350);
-        if (leftCounted) {
-            if (leftKeyCursor == kDecideRow) {
-                leftCursor.DrawCursor(395, 545);
-            } else if (IsButtonRow(leftKeyCursor)) {
-                const RowPoint p = LeftRow(leftKeyCursor);
-                leftCursor.DrawCursor(p.x, p.y);
-            }
-        }
-        if (rightCounted) {
-            if (rightKeyCursor == kDecideRow) {
-                rightCursor.DrawCursor(405, 555);
-            } else if (IsButtonRow(rightKeyCursor)) {
-                const RowPoint p = RightRow(rightKeyCursor);
-                rightCursor.DrawCursor(p.x, p.y);
-            }
-        }
+        if (leftCounted && leftShown) leftCursor.DrawCursor(leftBox.x, leftBox.y);
+        if (rightCounted && rightShown) rightCursor.DrawCursor(rightBox.x, rightBox.y);
         EndGdi();
     }
 
@@ -117,23 +124,15 @@ void GameContext::DrawKeyConfig(platform::Window* window) {
     DrawCaption(kDecideCaptionSlot, 266, 536);
     DrawCaption(kJoypadCaptionSlot, 266, 36);
 
-    // The cursor sprites stand 200 pixels beside the row's point, on the
-    // side away from the diagonal rules.
-    if (leftCounted) {
-        if (leftKeyCursor == kDecideRow) {
-            BlitSlot(kCursorSpriteSlot, ScreenRect{0, 0, 59, 59}, ScreenRect{171, 521, 230, 580});
-        } else if (IsButtonRow(leftKeyCursor)) {
-            const RowPoint p = LeftRow(leftKeyCursor);
-            BlitSlot(kCursorSpriteSlot, ScreenRect{0, 0, 59, 59}, ScreenRect{p.x - 229, p.y - 29, p.x - 170, p.y + 30});
-        }
+    // The cursor sprites stand 200 pixels beside their point, on the side away
+    // from the diagonal rules.
+    if (leftCounted && leftShown) {
+        BlitSlot(kCursorSpriteSlot, ScreenRect{0, 0, 59, 59},
+                 ScreenRect{leftSprite.x - 229, leftSprite.y - 29, leftSprite.x - 170, leftSprite.y + 30});
     }
-    if (rightCounted) {
-        if (rightKeyCursor == kDecideRow) {
-            BlitSlot(kCursorSpriteSlot, ScreenRect{60, 0, 119, 59}, ScreenRect{571, 521, 630, 580});
-        } else if (IsButtonRow(rightKeyCursor)) {
-            const RowPoint p = RightRow(rightKeyCursor);
-            BlitSlot(kCursorSpriteSlot, ScreenRect{60, 0, 119, 59}, ScreenRect{p.x + 171, p.y - 29, p.x + 230, p.y + 30});
-        }
+    if (rightCounted && rightShown) {
+        BlitSlot(kCursorSpriteSlot, ScreenRect{60, 0, 119, 59},
+                 ScreenRect{rightSprite.x + 171, rightSprite.y - 29, rightSprite.x + 230, rightSprite.y + 30});
     }
     PresentFrame(window);
 }
