@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$(nproc)"
 cd "$root/build/run"
-exec ./zuvo-darvelo "$@"
+exec "$root/build/game/zuvo-darvelo" "$@"

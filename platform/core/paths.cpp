@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/headless_failures.h"
+
 #include <unistd.h>
 
 #include <cstring>
@@ -23,6 +25,21 @@ bool FullPathName(const char* name, char* buffer, size_t bufferSize) {
     }
     if (full.size() + 1 > bufferSize) return false;
     std::memcpy(buffer, full.c_str(), full.size() + 1);
+    return true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool CurrentDirectory(char* buffer, size_t bufferSize) {
+    if (buffer == nullptr || bufferSize == 0) return false;
+    buffer[0] = '\0';
+    if (headless::ShouldFail(headless::Failure::kCurrentDirectory)) return false;
+    if (getcwd(buffer, bufferSize) == nullptr) {
+        buffer[0] = '\0';
+        return false;
+    }
     return true;
 }
 

@@ -8,4 +8,8 @@ namespace platform {
 // and writes an empty string when it does not fit or the directory is unknown.
 bool FullPathName(const char* name, char* buffer, size_t bufferSize);
 
+// Writes the current directory into buffer (NUL-terminated). Returns false
+// and writes an empty string when it does not fit or cannot be read.
+bool CurrentDirectory(char* buffer, size_t bufferSize);
+
 }  // namespace platform

@@ -1,0 +1,90 @@
+#include "common/midi_file.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+// A variable-length quantity; false when it runs past end or over 4 bytes.
+bool ReadVarLen(const uint8_t*& p, const uint8_t* end, uint32_t* value) {
+    uint32_t v = 0;
+    for (int32_t i = 0; i < 4; ++i) {
+        if (p >= end) return false;
+        const uint8_t b = *p++;
+        v = (v << 7) | (b & 0x7F);
+        if ((b & 0x80) == 0) {
+            *value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sum of a track's delta times; false for a damaged track.
+bool TrackTicks(const uint8_t* p, const uint8_t* end, int64_t* ticks) {
+    int64_t total = 0;
+    uint8_t running = 0;
+    while (p < end) {
+        uint32_t delta = 0;
+        if (!ReadVarLen(p, end, &delta)) return false;
+        total += delta;
+        if (p >= end) return false;
+        uint8_t status = *p;
+        if (status >= 0x80) {
+            ++p;
+        } else {
+            if (running == 0) return false;
+            status = running;
+        }
+        if (status == 0xFF) {  // meta event
+            if (p >= end) return false;
+            const uint8_t type = *p++;
+            uint32_t len = 0;
+            if (!ReadVarLen(p, end, &len) || len > static_cast<size_t>(end - p)) return false;
+            p += len;
+            if (type == 0x2F) break;  // end of track
+        } else if (status == 0xF0 || status == 0xF7) {  // system exclusive
+            uint32_t len = 0;
+            if (!ReadVarLen(p, end, &len) || len > static_cast<size_t>(end - p)) return false;
+            p += len;
+        } else if (status >= 0xF0) {
+            return false;
+        } else {
+            running = status;
+            const int32_t dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
+            if (end - p < dataBytes) return false;
+            p += dataBytes;
+        }
+    }
+    *ticks = total;
+    return true;
+}
+
+}  // namespace
+
+bool ReadMidiLength(const uint8_t* data, size_t size, int32_t* ticks) {
+    if (data == nullptr || size < 14 || Be32(data) != 0x4D546864 /* MThd */) return false;
+    const uint32_t headerLength = Be32(data + 4);
+    if (headerLength < 6 || headerLength > size - 8) return false;
+    const uint16_t tracks = Be16(data + 10);
+    const uint16_t division = Be16(data + 12);
+    if (tracks == 0 || division == 0) return false;
+    size_t pos = 8 + headerLength;
+    int64_t longest = 0;
+    for (uint16_t t = 0; t < tracks; ++t) {
+        if (size - pos < 8) return false;
+        const uint32_t length = Be32(data + pos + 4);
+        if (Be32(data + pos) != 0x4D54726B /* MTrk */ || length > size - pos - 8) return false;
+        int64_t trackTicks = 0;
+        if (!TrackTicks(data + pos + 8, data + pos + 8 + length, &trackTicks)) return false;
+        longest = std::max(longest, trackTicks);
+        pos += 8 + length;
+    }
+    if (ticks != nullptr) *ticks = static_cast<int32_t>(std::min<int64_t>(longest, 0x7FFFFFFF));
+    return true;
+}
+
+}  // namespace platform

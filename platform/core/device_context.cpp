@@ -1,0 +1,202 @@
+// Device contexts on surfaces: pixels, bitmap copies, pens and lines.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/gdi_internal.h"
+#include "platform/headless_failures.h"
+
+namespace platform {
+namespace {
+
+__extension__ typedef __int128 Wide;  // holds the squared cross products exactly
+
+Rect WholeOf(const Surface* s) { return {0, 0, s->width, s->height}; }
+
+// A 1-pixel line from (x0, y0) towards (x1, y1); the end point is left out.
+void ThinLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t index) {
+    const Rect clip = WholeOf(s);
+    const int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int32_t err = dx + dy;
+    int32_t x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        PutPixel(s, clip, x, y, index);
+        const int32_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// A line of width w with round ends: every pixel whose centre lies within
+// w / 2 of the path. Worked in half-pixel units so that the test is exact;
+// an even width puts its extra row and column to the top and left.
+void WideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t w, uint8_t index) {
+    const int64_t e = (w % 2 == 0) ? 1 : 0;
+    const int64_t ax = 2 * int64_t{x0} - e, ay = 2 * int64_t{y0} - e;
+    const int64_t bx = 2 * int64_t{x1} - e, by = 2 * int64_t{y1} - e;
+    const int64_t r = w;  // radius w / 2 in half-pixel units
+    const int64_t r2 = r * r;
+    const int64_t vx = bx - ax, vy = by - ay;
+    const int64_t len2 = vx * vx + vy * vy;
+    const int32_t radiusPx = w / 2 + 1;
+    const int32_t left = std::max(0, std::min(x0, x1) - radiusPx);
+    const int32_t right = std::min(s->width - 1, std::max(x0, x1) + radiusPx);
+    const int32_t top = std::max(0, std::min(y0, y1) - radiusPx);
+    const int32_t bottom = std::min(s->height - 1, std::max(y0, y1) + radiusPx);
+    for (int32_t py = top; py <= bottom; ++py) {
+        uint8_t* row = Row(s, py);
+        for (int32_t px = left; px <= right; ++px) {
+            const int64_t qx = 2 * int64_t{px} - ax, qy = 2 * int64_t{py} - ay;
+            const int64_t t = qx * vx + qy * vy;
+            bool in;
+            if (len2 == 0 || t <= 0) {
+                in = qx * qx + qy * qy <= r2;
+            } else if (t >= len2) {
+                const int64_t ux = 2 * int64_t{px} - bx, uy = 2 * int64_t{py} - by;
+                in = ux * ux + uy * uy <= r2;
+            } else {
+                const int64_t cross = qx * vy - qy * vx;
+                // cross^2 / len2 <= r2, kept in integers.
+                in = static_cast<Wide>(cross) * cross <= static_cast<Wide>(r2) * len2;
+            }
+            if (in) row[px] = index;
+        }
+    }
+}
+
+}  // namespace
+
+DeviceContext* GetSurfaceDC(Surface* surface) {
+    if (surface == nullptr || surface->dc != nullptr || surface->locked ||
+        headless::ShouldFail(headless::Failure::kDeviceContext)) {
+        return nullptr;
+    }
+    auto* dc = new DeviceContext;
+    dc->surface = surface;
+    dc->textIndex = NearestPaletteIndex(dc->textColour);
+    dc->backgroundIndex = NearestPaletteIndex(dc->backgroundColour);
+    surface->dc = dc;
+    return dc;
+}
+
+bool ReleaseSurfaceDC(Surface* surface, DeviceContext* dc) {
+    if (dc == nullptr) return false;
+    if (dc->surface == nullptr) {
+        // Its surface went away first: the context is only freed.
+        delete dc;
+        return true;
+    }
+    if (dc->surface != surface) return false;
+    surface->dc = nullptr;
+    delete dc;
+    return true;
+}
+
+void DetachDeviceContext(DeviceContext* dc) {
+    if (dc != nullptr) dc->surface = nullptr;
+}
+
+ColorRef GetPixel(DeviceContext* dc, int32_t x, int32_t y) {
+    if (dc == nullptr || dc->surface == nullptr) return kInvalidColor;
+    const Surface* s = dc->surface;
+    if (x < 0 || y < 0 || x >= s->width || y >= s->height) return kInvalidColor;
+    return PaletteColor(Row(s, y)[x]);
+}
+
+ColorRef SetPixel(DeviceContext* dc, int32_t x, int32_t y, ColorRef colour) {
+    if (dc == nullptr || dc->surface == nullptr) return kInvalidColor;
+    Surface* s = dc->surface;
+    if (x < 0 || y < 0 || x >= s->width || y >= s->height) return kInvalidColor;
+    const uint8_t index = NearestPaletteIndex(colour & 0xFFFFFF);
+    Row(s, y)[x] = index;
+    return PaletteColor(index);
+}
+
+Pen* CreatePen(int32_t width, ColorRef colour) {
+    auto* pen = new Pen;
+    pen->width = std::clamp(width, 1, 256);
+    pen->colour = colour & 0xFFFFFF;
+    pen->index = NearestPaletteIndex(pen->colour);
+    return pen;
+}
+
+void DeletePen(Pen* pen) { delete pen; }
+
+void SelectPen(DeviceContext* dc, Pen* pen) {
+    if (dc != nullptr && pen != nullptr) dc->pen = pen;
+}
+
+void MoveTo(DeviceContext* dc, int32_t x, int32_t y) {
+    if (dc == nullptr) return;
+    dc->x = x;
+    dc->y = y;
+}
+
+void LineTo(DeviceContext* dc, int32_t x, int32_t y) {
+    if (dc == nullptr) return;
+    if (dc->surface != nullptr) {
+        const int32_t width = dc->pen != nullptr ? dc->pen->width : 1;
+        const uint8_t index = dc->pen != nullptr ? dc->pen->index : NearestPaletteIndex(0);
+        // Far-off coordinates would only cost time: such lines are not drawn.
+        constexpr int32_t kFar = 1 << 20;
+        const bool sane = std::abs(dc->x) < kFar && std::abs(dc->y) < kFar && std::abs(x) < kFar &&
+                          std::abs(y) < kFar;
+        if (sane) {
+            if (width <= 1) {
+                ThinLine(dc->surface, dc->x, dc->y, x, y, index);
+            } else {
+                WideLine(dc->surface, dc->x, dc->y, x, y, width, index);
+            }
+        }
+    }
+    dc->x = x;
+    dc->y = y;
+}
+
+void CurrentPosition(DeviceContext* dc, int32_t* x, int32_t* y) {
+    if (dc == nullptr) return;
+    if (x != nullptr) *x = dc->x;
+    if (y != nullptr) *y = dc->y;
+}
+
+bool DrawBitmap(DeviceContext* dc, int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap* bitmap,
+                int32_t srcX, int32_t srcY) {
+    if (dc == nullptr || dc->surface == nullptr || bitmap == nullptr) return false;
+    Surface* s = dc->surface;
+    const int32_t bw = BitmapWidth(bitmap), bh = BitmapHeight(bitmap);
+    for (int32_t row = 0; row < height; ++row) {
+        const int32_t sy = srcY + row, dy = y + row;
+        if (sy < 0 || sy >= bh || dy < 0 || dy >= s->height) continue;
+        uint8_t* drow = Row(s, dy);
+        for (int32_t col = 0; col < width; ++col) {
+            const int32_t sx = srcX + col, dx = x + col;
+            if (sx < 0 || sx >= bw || dx < 0 || dx >= s->width) continue;
+            drow[dx] = BitmapPixel(bitmap, sx, sy);
+        }
+    }
+    return true;
+}
+
+void SetTextColor(DeviceContext* dc, ColorRef colour) {
+    if (dc == nullptr) return;
+    dc->textColour = colour & 0xFFFFFF;
+    dc->textIndex = NearestPaletteIndex(dc->textColour);
+}
+
+void SetBackgroundTransparent(DeviceContext* dc, bool transparent) {
+    if (dc != nullptr) dc->backgroundTransparent = transparent;
+}
+
+void SetBackgroundColor(DeviceContext* dc, ColorRef colour) {
+    if (dc == nullptr) return;
+    dc->backgroundColour = colour & 0xFFFFFF;
+    dc->backgroundIndex = NearestPaletteIndex(dc->backgroundColour);
+}
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+// Surfaces, clippers, colour keys, blits, fills and the lock.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/surface_internal.h"
+#include "platform/headless_failures.h"
+
+namespace platform {
+namespace {
+
+int32_t gLiveSurfaces = 0;
+constexpr int32_t kMaxSide = 16384;
+
+Rect Whole(const Surface* s) { return {0, 0, s->width, s->height}; }
+bool Empty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// The part of destination d that may be drawn: cut to the clipper when the
+// surface has one; without one, d must lie inside the surface.
+bool VisiblePart(const Surface* dest, const Rect& d, Rect* visible) {
+    const Rect bounds = Whole(dest);
+    if (dest->clipper != nullptr && dest->clipper->hasRect) {
+        *visible = Intersect(Intersect(d, dest->clipper->rect), bounds);
+        return true;
+    }
+    if (!Inside(d, bounds)) return false;
+    *visible = d;
+    return true;
+}
+
+bool Busy(const Surface* s) { return s->dc != nullptr || s->locked; }
+
+}  // namespace
+
+Surface* NewSurface(int32_t width, int32_t height) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
+    auto* s = new Surface;
+    s->width = width;
+    s->height = height;
+    s->pitch = (width + 3) & ~3;
+    s->pixels.assign(static_cast<size_t>(s->pitch) * static_cast<size_t>(height), 0);
+    ++gLiveSurfaces;
+    return s;
+}
+
+int32_t LiveSurfaces() { return gLiveSurfaces; }
+
+Surface* CreateOffscreenSurface(Display* display, int32_t width, int32_t height) {
+    if (display == nullptr || headless::ShouldFail(headless::Failure::kOffscreenSurface)) return nullptr;
+    Surface* s = NewSurface(width, height);
+    if (s != nullptr) s->display = display;
+    return s;
+}
+
+void ReleaseSurface(Surface* s) {
+    if (s == nullptr || --s->refs > 0) return;
+    if (s->dc != nullptr) DetachDeviceContext(s->dc);
+    ReleaseClipper(s->clipper);
+    if (s->isPrimary) {
+        if (s->display != nullptr && s->display->primary == s) s->display->primary = nullptr;
+        if (s->backBuffer != nullptr) {
+            s->backBuffer->frontOf = nullptr;
+            ReleaseSurface(s->backBuffer);
+        }
+    }
+    if (s->frontOf != nullptr) s->frontOf->backBuffer = nullptr;
+    --gLiveSurfaces;
+    delete s;
+}
+
+int32_t SurfaceWidth(const Surface* s) { return s == nullptr ? 0 : s->width; }
+int32_t SurfaceHeight(const Surface* s) { return s == nullptr ? 0 : s->height; }
+
+Clipper* CreateClipper(Display* display) {
+    if (display == nullptr || headless::ShouldFail(headless::Failure::kClipper)) return nullptr;
+    return new Clipper;
+}
+
+bool SetClipRect(Clipper* clipper, const Rect& rect) {
+    if (clipper == nullptr || Empty(rect)) return false;
+    clipper->rect = rect;
+    clipper->hasRect = true;
+    return true;
+}
+
+bool SetClipper(Surface* surface, Clipper* clipper) {
+    if (surface == nullptr) return false;
+    if (clipper != nullptr) ++clipper->refs;
+    ReleaseClipper(surface->clipper);
+    surface->clipper = clipper;
+    return true;
+}
+
+void ReleaseClipper(Clipper* clipper) {
+    if (clipper != nullptr && --clipper->refs == 0) delete clipper;
+}
+
+bool SetColorKey(Surface* surface, uint32_t pixelValue) {
+    if (surface == nullptr) return false;
+    surface->hasColorKey = true;
+    surface->colorKey = static_cast<uint8_t>(pixelValue & 0xFF);
+    return true;
+}
+
+bool ClearColorKey(Surface* surface) {
+    if (surface == nullptr) return false;
+    surface->hasColorKey = false;
+    return true;
+}
+
+bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect, uint32_t flags) {
+    if (dest == nullptr || src == nullptr || Busy(dest) || Busy(src)) return false;
+    const Rect d = destRect != nullptr ? *destRect : Whole(dest);
+    const Rect s = srcRect != nullptr ? *srcRect : Whole(src);
+    if (Empty(d) || Empty(s) || !Inside(s, Whole(src))) return false;
+    Rect v;
+    if (!VisiblePart(dest, d, &v)) return false;
+    if (Empty(v)) return true;  // wholly clipped away
+
+    const int64_t sw = s.right - s.left, sh = s.bottom - s.top;
+    const int64_t dw = d.right - d.left, dh = d.bottom - d.top;
+    const bool mirror = (flags & kBlitMirrorLeftRight) != 0;
+    const bool keyed = (flags & kBlitKeySource) != 0 && src->hasColorKey;
+    const uint8_t key = src->colorKey;
+
+    // A blit within one surface reads from a copy of its source rows.
+    std::unique_ptr<uint8_t[]> copy;
+    const uint8_t* srcBase = src->pixels.data();
+    if (src == dest) {
+        copy.reset(new uint8_t[src->pixels.size()]);
+        std::memcpy(copy.get(), src->pixels.data(), src->pixels.size());
+        srcBase = copy.get();
+    }
+    const size_t srcPitch = static_cast<size_t>(src->pitch);
+    const bool sameSize = sw == dw && sh == dh;
+
+    for (int32_t y = v.top; y < v.bottom; ++y) {
+        const int64_t sy = s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
+        const uint8_t* srow = srcBase + static_cast<size_t>(sy) * srcPitch;
+        uint8_t* drow = Row(dest, y);
+        const int32_t count = v.right - v.left;
+        uint8_t* out = drow + v.left;
+        if (sameSize) {
+            // One source pixel a destination pixel: tight loops the compiler can vectorise.
+            const int64_t first = v.left - d.left;
+            if (!mirror) {
+                const uint8_t* in = srow + s.left + first;
+                if (!keyed) {
+                    std::memcpy(out, in, static_cast<size_t>(count));
+                } else {
+                    for (int32_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+                }
+            } else {
+                const uint8_t* in = srow + (s.right - 1 - first);
+                for (int32_t i = 0; i < count; ++i) {
+                    const uint8_t p = in[-i];
+                    out[i] = keyed && p == key ? out[i] : p;
+                }
+            }
+            continue;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const int64_t offset = (static_cast<int64_t>(v.left + i - d.left) * sw) / dw;
+            const uint8_t p = srow[mirror ? s.right - 1 - offset : s.left + offset];
+            if (!(keyed && p == key)) out[i] = p;
+        }
+    }
+    return true;
+}
+
+bool FillRect(Surface* dest, const Rect* destRect, uint32_t pixelValue) {
+    if (dest == nullptr || Busy(dest)) return false;
+    const Rect d = destRect != nullptr ? *destRect : Whole(dest);
+    if (Empty(d)) return false;
+    Rect v;
+    if (!VisiblePart(dest, d, &v)) return false;
+    if (Empty(v)) return true;
+    const uint8_t p = static_cast<uint8_t>(pixelValue & 0xFF);
+    for (int32_t y = v.top; y < v.bottom; ++y) std::memset(Row(dest, y) + v.left, p, static_cast<size_t>(v.right - v.left));
+    return true;
+}
+
+bool LockSurface(Surface* surface, SurfaceLock* out) {
+    if (surface == nullptr || out == nullptr || Busy(surface) ||
+        headless::ShouldFail(headless::Failure::kLock)) {
+        return false;
+    }
+    surface->locked = true;
+    out->pixels = surface->pixels.data();
+    out->pitch = surface->pitch;
+    out->width = surface->width;
+    out->height = surface->height;
+    out->bitsPerPixel = 8;
+    return true;
+}
+
+bool UnlockSurface(Surface* surface) {
+    if (surface == nullptr || !surface->locked) return false;
+    surface->locked = false;
+    return true;
+}
+
+}  // namespace platform

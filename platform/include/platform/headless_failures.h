@@ -1,0 +1,54 @@
+#pragma once
+// Switches that make a chosen platform call fail, so that each failure path
+// of the game can be tested. Nothing fails until a switch is set.
+#include <cstdint>
+
+namespace platform::headless {
+
+enum class Failure : int32_t {
+    // display
+    kCreateDisplay,
+    kCooperativeLevel,
+    kDisplayMode,
+    kPrimarySurface,
+    kBackBuffer,
+    kOffscreenSurface,
+    kClipper,
+    kDeviceContext,
+    kLock,
+    // sound
+    kSoundDevice,
+    kSoundCooperativeLevel,
+    kSpeakerConfig,
+    kPrimarySoundBuffer,
+    kPrimarySoundFormat,
+    kSoundBuffer,
+    kSoundBufferLost,  // a buffer's lock reports it lost (once per restore)
+    kSoundLock,
+    // music
+    kMusicSystem,
+    kMusicPerformance,
+    kMusicInit,
+    kMusicLoader,
+    kCurrentDirectory,
+    kMusicPort,
+    kMusicNotifications,
+    kMusicLoad,
+    kMusicMidiMode,
+    kMusicDownload,
+    kMusicLength,
+    kMusicUnload,
+    kMusicStop,
+    kMusicCloseDown,
+    kCount
+};
+
+// The call fails from now on (or works again).
+void SetFailure(Failure failure, bool fail);
+// The call works successes more times, then fails from then on.
+void SetFailureAfter(Failure failure, int32_t successes);
+void ClearFailures();
+// Counts one call: true when it is to fail. Used by the platform itself.
+bool ShouldFail(Failure failure);
+
+}  // namespace platform::headless

@@ -1,0 +1,89 @@
+// Presenting through SDL: the window goes full-screen desktop and each
+// frame of palette indices is converted into a streaming texture, shown
+// scaled with the aspect kept and nearest sampling.
+
+#include "common/backend_display.h"
+#include "platform/display.h"
+#include "core/frame_convert.h"
+#include "sdl/sdl_display.h"
+#include "sdl/sdl_state.h"
+
+namespace platform {
+namespace {
+
+struct Screen {
+    Window* form = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+};
+
+Screen gScreen;
+
+}  // namespace
+
+
+namespace backend {
+
+bool TakeDisplay(Window* window) {
+    if (window == nullptr || window->window == nullptr) return false;
+    gScreen.form = window;
+    if (!sdl::EnvironmentFlag("ZUVO_WINDOWED")) {
+        // Cover the screen first: without a window manager the full-screen
+        // request alone leaves the window where it was made.
+        SDL_Rect bounds;
+        const int index = SDL_GetWindowDisplayIndex(window->window);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) == 0) {
+            SDL_SetWindowPosition(window->window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window->window, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        SDL_RaiseWindow(window->window);
+        SDL_ShowCursor(SDL_DISABLE);  // nothing on the game's screens is pointed at
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    gScreen.renderer = SDL_CreateRenderer(window->window, -1, 0);
+    if (gScreen.renderer == nullptr) gScreen.renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+    return gScreen.renderer != nullptr;
+}
+
+bool SetMode(int32_t width, int32_t height, int32_t) {
+    if (gScreen.renderer == nullptr) return false;
+    if (SDL_RenderSetLogicalSize(gScreen.renderer, width, height) != 0) return false;
+    gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        width, height);
+    return gScreen.texture != nullptr;
+}
+
+void ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+    if (gScreen.texture == nullptr) return;
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(gScreen.texture, nullptr, &out, &outPitch) != 0) return;
+    ConvertFrameToArgb(pixels, pitch, width, height, static_cast<uint32_t*>(out), outPitch);
+    SDL_UnlockTexture(gScreen.texture);
+    SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gScreen.renderer);
+    SDL_RenderCopy(gScreen.renderer, gScreen.texture, nullptr, nullptr);
+    SDL_RenderPresent(gScreen.renderer);
+}
+
+void GiveBackDisplay() {
+    if (gScreen.texture != nullptr) SDL_DestroyTexture(gScreen.texture);
+    if (gScreen.renderer != nullptr) SDL_DestroyRenderer(gScreen.renderer);
+    if (gScreen.form != nullptr && gScreen.form->window != nullptr && !sdl::EnvironmentFlag("ZUVO_WINDOWED")) {
+        SDL_SetWindowFullscreen(gScreen.form->window, 0);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    gScreen = Screen{};
+}
+
+}  // namespace backend
+}  // namespace platform
+
+namespace platform::sdl {
+
+void WindowGoing(Window* window) {
+    if (window != nullptr && gScreen.form == window) backend::GiveBackDisplay();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,324 @@
+// Music over FluidSynth, rendered in SDL2_mixer's music hook: one player per
+// segment on one synth with the General MIDI soundfont. The end of a segment
+// is seen in the hook when its player has sent its last event, so the end is
+// exact and a stop is never taken for an end.
+#include "platform/music.h"
+
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/midi_file.h"
+#include "platform/files.h"
+#include "sdl/music_probe.h"
+#include "sdl/sdl_state.h"
+
+namespace platform {
+
+struct MusicSegment {
+    std::string fileName;
+    std::vector<uint8_t> data;
+    int32_t ticks = 0;
+    bool midiMode = false;
+    MusicPerformance* owner = nullptr;
+    fluid_player_t* player = nullptr;
+};
+
+struct MusicLoader {
+    std::string directory;
+};
+
+struct MusicPerformance {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    bool mixer = false;  // holds a reference to the shared audio device
+    bool hooked = false;
+    bool notifications = false;
+    sdl::MixerSpec spec;
+    std::mutex lock;  // between the game's thread and the audio thread
+    MusicSegment* playing = nullptr;
+    std::deque<MusicNotification> queue;
+    std::vector<MusicSegment*> segments;  // with a player on this synth
+    std::vector<int16_t> scratch;
+    uint64_t framesRendered = 0;
+    uint64_t playFrame = 0;  // framesRendered when the playing segment started
+    uint64_t endFrame = 0;   // framesRendered when the last natural end was seen
+};
+
+namespace {
+
+const char* SoundfontPath() {
+    static const char* const kCandidates[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+                                              "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+    const char* chosen = std::getenv("ZUVO_SOUNDFONT");
+    if (chosen != nullptr && chosen[0] != '\0') return chosen;
+    for (const char* c : kCandidates)
+        if (FileExists(c)) return c;
+    return kCandidates[0];
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    uint8_t chunk[16384];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        out->insert(out->end(), chunk, chunk + n);
+        if (out->size() > (64u << 20)) break;  // no music file is this large
+    }
+    const bool ok = std::ferror(f) == 0 && out->size() <= (64u << 20);
+    std::fclose(f);
+    return ok;
+}
+
+void SilenceNow(MusicPerformance* p) {
+    fluid_synth_all_sounds_off(p->synth, -1);
+}
+
+// Runs on the audio thread.
+void Render(void* udata, Uint8* stream, int len) {
+    auto* p = static_cast<MusicPerformance*>(udata);
+    std::lock_guard<std::mutex> guard(p->lock);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const int channels = std::max(1, p->spec.channels);
+    const int frames = len / (2 * channels);
+    if (channels == 2) {
+        fluid_synth_write_s16(p->synth, frames, out, 0, 2, out, 1, 2);
+    } else {
+        p->scratch.resize(static_cast<size_t>(frames) * 2);
+        fluid_synth_write_s16(p->synth, frames, p->scratch.data(), 0, 2, p->scratch.data(), 1, 2);
+        for (int f = 0; f < frames; ++f) {
+            const int32_t l = p->scratch[static_cast<size_t>(2 * f)], r = p->scratch[static_cast<size_t>(2 * f + 1)];
+            for (int c = 0; c < channels; ++c) {
+                out[f * channels + c] = c == 0 && channels == 1 ? static_cast<int16_t>((l + r) / 2)
+                                        : c == 0              ? static_cast<int16_t>(l)
+                                        : c == 1              ? static_cast<int16_t>(r)
+                                                              : 0;
+            }
+        }
+    }
+    p->framesRendered += static_cast<uint64_t>(frames);
+    MusicSegment* s = p->playing;
+    if (s == nullptr || s->player == nullptr) return;
+    const int total = fluid_player_get_total_ticks(s->player);
+    const bool done = fluid_player_get_status(s->player) == FLUID_PLAYER_DONE ||
+                      (total > 0 && fluid_player_get_current_tick(s->player) >= total);
+    if (!done) return;
+    fluid_player_stop(s->player);
+    p->playing = nullptr;
+    p->endFrame = p->framesRendered;
+    if (p->notifications) p->queue.push_back({MusicNotificationKind::kSegmentEnd, s});
+}
+
+void DropPlayer(MusicSegment* s) {
+    if (s->player == nullptr) return;
+    fluid_player_stop(s->player);
+    delete_fluid_player(s->player);
+    s->player = nullptr;
+}
+
+}  // namespace
+
+bool MusicSystemStart() { return true; }
+void MusicSystemEnd() {}
+
+MusicPerformance* CreateMusicPerformance() { return new MusicPerformance; }
+
+bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
+    // With or without the effects' device, the music plays through the one
+    // shared mixer device; without it, it is opened here.
+    if (p == nullptr || p->synth != nullptr) return false;
+    if (!sdl::AcquireMixer(&p->spec)) return false;
+    p->mixer = true;
+    if (p->spec.format != AUDIO_S16SYS) return false;
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    p->settings = new_fluid_settings();
+    if (p->settings == nullptr) return false;
+    fluid_settings_setnum(p->settings, "synth.sample-rate", static_cast<double>(p->spec.frequency));
+    fluid_settings_setstr(p->settings, "player.timing-source", "sample");
+    fluid_settings_setint(p->settings, "synth.lock-memory", 0);
+    p->synth = new_fluid_synth(p->settings);
+    if (p->synth == nullptr) return false;
+    if (fluid_synth_sfload(p->synth, SoundfontPath(), 1) == FLUID_FAILED) return false;
+    return true;
+}
+
+bool AddMusicPort(MusicPerformance* p) {
+    if (p == nullptr || p->synth == nullptr) return false;
+    if (!p->hooked) {
+        Mix_HookMusic(Render, p);
+        p->hooked = true;
+    }
+    return true;
+}
+
+bool EnableSegmentNotifications(MusicPerformance* p) {
+    if (p == nullptr) return false;
+    std::lock_guard<std::mutex> guard(p->lock);
+    p->notifications = true;
+    return true;
+}
+
+MusicLoader* CreateMusicLoader() { return new MusicLoader; }
+
+bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
+    if (loader == nullptr || directory == nullptr) return false;
+    loader->directory = directory;
+    return true;
+}
+
+MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
+    if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
+    std::string path = fileName;
+    if (!loader->directory.empty() && fileName[0] != '/') path = loader->directory + "/" + fileName;
+    auto* s = new MusicSegment;
+    s->fileName = fileName;
+    if (!ReadWholeFile(path, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
+        delete s;
+        return nullptr;
+    }
+    return s;
+}
+
+bool SetSegmentMidiMode(MusicSegment* s, MusicPerformance* p) {
+    if (s == nullptr || p == nullptr) return false;
+    s->midiMode = true;
+    return true;
+}
+
+bool DownloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
+    if (s == nullptr || p == nullptr || p->synth == nullptr || !s->midiMode) return false;
+    if (s->player != nullptr) return s->owner == p;
+    std::lock_guard<std::mutex> guard(p->lock);
+    fluid_player_t* player = new_fluid_player(p->synth);
+    if (player == nullptr) return false;
+    if (fluid_player_add_mem(player, s->data.data(), s->data.size()) != FLUID_OK) {
+        delete_fluid_player(player);
+        return false;
+    }
+    s->player = player;
+    s->owner = p;
+    p->segments.push_back(s);
+    return true;
+}
+
+bool UnloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
+    if (s == nullptr || p == nullptr) return false;
+    // The soundfont stays loaded for all segments; the player stays until the
+    // segment is released.
+    return true;
+}
+
+bool GetSegmentLength(MusicSegment* s, int32_t* length) {
+    if (s == nullptr || length == nullptr) return false;
+    *length = s->ticks;
+    return true;
+}
+
+bool PlaySegment(MusicPerformance* p, MusicSegment* s) {
+    if (p == nullptr || s == nullptr || s->player == nullptr || s->owner != p) return false;
+    std::lock_guard<std::mutex> guard(p->lock);
+    if (p->playing != nullptr) fluid_player_stop(p->playing->player);
+    SilenceNow(p);
+    fluid_player_stop(s->player);
+    fluid_player_seek(s->player, 0);
+    if (fluid_player_play(s->player) != FLUID_OK) {
+        p->playing = nullptr;
+        return false;
+    }
+    p->playing = s;
+    p->playFrame = p->framesRendered;
+    return true;
+}
+
+bool StopAllMusic(MusicPerformance* p) {
+    if (p == nullptr) return false;
+    if (p->synth == nullptr) return true;
+    std::lock_guard<std::mutex> guard(p->lock);
+    if (p->playing != nullptr) fluid_player_stop(p->playing->player);
+    p->playing = nullptr;
+    SilenceNow(p);
+    return true;
+}
+
+MusicSegment* PlayingSegment(MusicPerformance* p) {
+    if (p == nullptr) return nullptr;
+    std::lock_guard<std::mutex> guard(p->lock);
+    return p->playing;
+}
+
+bool NextMusicNotification(MusicPerformance* p, MusicNotification* out) {
+    if (p == nullptr || out == nullptr) return false;
+    std::lock_guard<std::mutex> guard(p->lock);
+    if (p->queue.empty()) return false;
+    *out = p->queue.front();
+    p->queue.pop_front();
+    return true;
+}
+
+bool CloseDownMusicPerformance(MusicPerformance* p) {
+    if (p == nullptr) return false;
+    if (p->hooked) {
+        Mix_HookMusic(nullptr, nullptr);  // waits for the audio thread to leave the hook
+        p->hooked = false;
+    }
+    std::lock_guard<std::mutex> guard(p->lock);
+    p->playing = nullptr;
+    p->queue.clear();
+    for (MusicSegment* s : p->segments) DropPlayer(s);
+    p->segments.clear();
+    if (p->mixer) {
+        sdl::ReleaseMixer();
+        p->mixer = false;
+    }
+    return true;
+}
+
+void ReleaseMusicSegment(MusicSegment* s) {
+    if (s == nullptr) return;
+    if (MusicPerformance* p = s->owner; p != nullptr && s->player != nullptr) {
+        std::lock_guard<std::mutex> guard(p->lock);
+        if (p->playing == s) p->playing = nullptr;
+        for (auto& n : p->queue)
+            if (n.segment == s) n.segment = nullptr;
+        p->segments.erase(std::remove(p->segments.begin(), p->segments.end(), s), p->segments.end());
+        DropPlayer(s);
+    }
+    delete s;
+}
+
+void ReleaseMusicLoader(MusicLoader* loader) { delete loader; }
+
+void ReleaseMusicPerformance(MusicPerformance* p) {
+    if (p == nullptr) return;
+    CloseDownMusicPerformance(p);
+    // Segments not yet released lose their player with the synth.
+    if (p->synth != nullptr) delete_fluid_synth(p->synth);
+    if (p->settings != nullptr) delete_fluid_settings(p->settings);
+    delete p;
+}
+
+namespace sdl {
+
+uint64_t MusicFramesRendered(MusicPerformance* p) {
+    if (p == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(p->lock);
+    return p->framesRendered;
+}
+
+uint64_t MusicFramesFromPlayToEnd(MusicPerformance* p) {
+    if (p == nullptr) return 0;
+    std::lock_guard<std::mutex> guard(p->lock);
+    return p->endFrame >= p->playFrame ? p->endFrame - p->playFrame : 0;
+}
+
+}  // namespace sdl
+}  // namespace platform

@@ -1,0 +1,186 @@
+// Blits, fills, clipping, colour keys and the flipping chain.
+#include <gtest/gtest.h>
+
+#include "platform/gdi.h"
+#include "platform/headless_display.h"
+#include "surface_fixture.h"
+
+namespace {
+
+using platform::Rect;
+using platform_test::Blank;
+using platform_test::MakeSurface;
+using platform_test::Pixels;
+using Rows = std::vector<std::vector<uint8_t>>;
+
+constexpr uint8_t kKey = 9;
+
+// A 4 x 2 source whose key pixel sits in the top row; mirrored it reads
+// 4 9 2 1 / 8 7 6 5.
+Rows Source() { return {{1, 2, kKey, 4}, {5, 6, 7, 8}}; }
+
+struct EdgeCase {
+    const char* edge;
+    Rect dest;
+    Rows expected;  // the whole 8 x 6 destination after the blit
+};
+
+class ClippedBlit : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ClippedBlit, KeyedMirroredBlitIsCutAtTheEdgeWithTheSourceInProportion) {
+    const EdgeCase& c = GetParam();
+    platform::Surface* src = MakeSurface(Source());
+    platform::Surface* dest = MakeSurface(Blank(8, 6));
+    platform::SetColorKey(src, kKey);
+    platform::Clipper* clipper = platform::CreateClipper(platform_test::TestDisplay());
+    ASSERT_TRUE(platform::SetClipRect(clipper, {0, 0, 8, 6}));
+    ASSERT_TRUE(platform::SetClipper(dest, clipper));
+    platform::ReleaseClipper(clipper);  // the surface keeps its own reference
+
+    EXPECT_TRUE(platform::Blit(dest, &c.dest, src, nullptr,
+                               platform::kBlitKeySource | platform::kBlitMirrorLeftRight));
+    EXPECT_EQ(Pixels(dest), c.expected) << c.edge;
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+Rows With(Rows base, int32_t y, int32_t x, std::vector<uint8_t> values) {
+    for (size_t i = 0; i < values.size(); ++i) base[static_cast<size_t>(y)][static_cast<size_t>(x) + i] = values[i];
+    return base;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachScreenEdge, ClippedBlit,
+    ::testing::Values(
+        // Two columns past the left edge: the mirrored picture's right half shows.
+        EdgeCase{"left", {-2, 0, 2, 2}, With(With(Blank(8, 6), 0, 0, {2, 1}), 1, 0, {6, 5})},
+        // Two columns past the right edge: its left half shows, the key pixel left out.
+        EdgeCase{"right", {6, 0, 10, 2}, With(With(Blank(8, 6), 0, 6, {4, 0}), 1, 6, {8, 7})},
+        EdgeCase{"top", {0, -1, 4, 1}, With(Blank(8, 6), 0, 0, {8, 7, 6, 5})},
+        EdgeCase{"bottom", {0, 5, 4, 7}, With(Blank(8, 6), 5, 0, {4, 0, 2, 1})},
+        EdgeCase{"outside", {20, 20, 24, 22}, Blank(8, 6)}),
+    [](const auto& info) { return std::string(info.param.edge); });
+
+TEST(Blit, SourceRectangleLeavingItsSurfaceDrawsNothing) {
+    platform::Surface* src = MakeSurface(Source());
+    platform::Surface* dest = MakeSurface(Blank(8, 6));
+    for (const Rect& bad : {Rect{2, 0, 5, 2}, Rect{-1, 0, 3, 2}, Rect{0, 1, 4, 3}, Rect{3, 0, 3, 2}}) {
+        const Rect d{0, 0, bad.right - bad.left, bad.bottom - bad.top};
+        EXPECT_FALSE(platform::Blit(dest, &d, src, &bad, platform::kBlitNone));
+    }
+    EXPECT_EQ(Pixels(dest), Blank(8, 6));
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+TEST(Blit, WithoutClipperADestinationLeavingTheSurfaceFails) {
+    platform::Surface* src = MakeSurface(Source());
+    platform::Surface* dest = MakeSurface(Blank(8, 6));
+    const Rect d{-1, 0, 3, 2};
+    EXPECT_FALSE(platform::Blit(dest, &d, src, nullptr, platform::kBlitNone));
+    EXPECT_EQ(Pixels(dest), Blank(8, 6));
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+TEST(Blit, OtherSizedDestinationScalesByNearestPixel) {
+    platform::Surface* src = MakeSurface({{1, 2}, {3, 4}});
+    platform::Surface* big = MakeSurface(Blank(4, 4));
+    EXPECT_TRUE(platform::Blit(big, nullptr, src, nullptr, platform::kBlitNone));
+    EXPECT_EQ(Pixels(big), (Rows{{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}}));
+
+    platform::Surface* wide = MakeSurface({{1, 2, 3, 4, 5, 6}});
+    platform::Surface* small = MakeSurface(Blank(3, 1));
+    EXPECT_TRUE(platform::Blit(small, nullptr, wide, nullptr, platform::kBlitNone));
+    EXPECT_EQ(Pixels(small), (Rows{{1, 3, 5}}));
+
+    // Scaled and clipped: the source is cut in proportion to the destination.
+    platform::Surface* dest = MakeSurface(Blank(4, 2));
+    platform::Clipper* clipper = platform::CreateClipper(platform_test::TestDisplay());
+    platform::SetClipRect(clipper, {0, 0, 4, 2});
+    platform::SetClipper(dest, clipper);
+    platform::ReleaseClipper(clipper);
+    const Rect d{-2, 0, 2, 2};
+    EXPECT_TRUE(platform::Blit(dest, &d, src, nullptr, platform::kBlitNone));
+    EXPECT_EQ(Pixels(dest), (Rows{{2, 2, 0, 0}, {4, 4, 0, 0}}));
+
+    for (auto* s : {src, big, wide, small, dest}) platform::ReleaseSurface(s);
+}
+
+TEST(Blit, FillIsClippedAndKeyLeavesOnlyKeyedPixels) {
+    platform::Surface* dest = MakeSurface(Blank(4, 3));
+    platform::Clipper* clipper = platform::CreateClipper(platform_test::TestDisplay());
+    platform::SetClipRect(clipper, {0, 0, 4, 3});
+    platform::SetClipper(dest, clipper);
+    platform::ReleaseClipper(clipper);
+    const Rect r{2, 1, 10, 10};
+    EXPECT_TRUE(platform::FillRect(dest, &r, 0x107));  // only the low byte is a pixel
+    EXPECT_EQ(Pixels(dest), (Rows{{0, 0, 0, 0}, {0, 0, 7, 7}, {0, 0, 7, 7}}));
+
+    // A key flag on a surface without a key copies every pixel.
+    platform::Surface* src = MakeSurface({{kKey, 1}});
+    const Rect d{0, 0, 2, 1};
+    EXPECT_TRUE(platform::Blit(dest, &d, src, nullptr, platform::kBlitKeySource));
+    EXPECT_EQ(Pixels(dest)[0], (std::vector<uint8_t>{kKey, 1, 0, 0}));
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+TEST(Blit, HeldDeviceContextOrLockRefusesBlitsOnThatSurface) {
+    platform::Surface* src = MakeSurface(Source());
+    platform::Surface* dest = MakeSurface(Blank(8, 6));
+    platform::DeviceContext* dc = platform::GetSurfaceDC(dest);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(platform::GetSurfaceDC(dest), nullptr);  // one context at a time
+    EXPECT_FALSE(platform::Blit(dest, nullptr, src, nullptr, platform::kBlitNone));
+    EXPECT_FALSE(platform::FillRect(dest, nullptr, 3));
+    platform::SurfaceLock lock;
+    EXPECT_FALSE(platform::LockSurface(dest, &lock));
+    EXPECT_TRUE(platform::ReleaseSurfaceDC(dest, dc));
+    EXPECT_TRUE(platform::Blit(dest, nullptr, src, nullptr, platform::kBlitNone));  // scaled 4x2 -> 8x6
+
+    ASSERT_TRUE(platform::LockSurface(src, &lock));
+    EXPECT_EQ(platform::GetSurfaceDC(src), nullptr);
+    EXPECT_FALSE(platform::Blit(dest, nullptr, src, nullptr, platform::kBlitNone));
+    platform::UnlockSurface(src);
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+TEST(Blit, BlitWithinOneSurfaceReadsTheSourceBeforeWriting) {
+    platform::Surface* s = MakeSurface({{1, 2, 3, 4, 5}});
+    const Rect from{0, 0, 4, 1}, to{1, 0, 5, 1};
+    EXPECT_TRUE(platform::Blit(s, &to, s, &from, platform::kBlitNone));
+    EXPECT_EQ(Pixels(s), (Rows{{1, 1, 2, 3, 4}}));
+    platform::ReleaseSurface(s);
+}
+
+TEST(FlippingChain, FlipShowsTheBackBufferAndHandsBackTheOldFront) {
+    platform::Display* display = platform_test::TestDisplay();
+    ASSERT_TRUE(platform::SetCooperativeLevel(display, nullptr));
+    EXPECT_FALSE(platform::SetDisplayMode(display, 640, 480, 8));
+    ASSERT_TRUE(platform::SetDisplayMode(display, 800, 600, 8));
+    platform::Surface* primary = platform::CreatePrimarySurface(display, 1);
+    ASSERT_NE(primary, nullptr);
+    platform::Surface* back = platform::GetBackBuffer(primary);
+    ASSERT_NE(back, nullptr);
+    const int64_t before = platform::headless::PresentedFrameCount();
+
+    const Rect r{10, 20, 11, 21};
+    platform::FillRect(back, &r, 215);  // white
+    EXPECT_TRUE(platform::Flip(primary));
+    EXPECT_EQ(platform::headless::PresentedFrameCount(), before + 1);
+    EXPECT_EQ(platform::headless::PresentedPixel(10, 20), 0xFFFFFFu);
+    EXPECT_EQ(platform::headless::PresentedPixel(11, 20), 0u);
+    EXPECT_EQ(Pixels(back)[20][10], 0);  // the old front buffer is the next back buffer
+
+    // The back buffer outlives the primary while the caller holds it.
+    const int32_t live = platform::headless::LiveSurfaceCount();
+    platform::ReleaseSurface(primary);
+    EXPECT_EQ(platform::headless::LiveSurfaceCount(), live - 1);
+    EXPECT_FALSE(platform::Flip(back));  // not a primary
+    platform::ReleaseSurface(back);
+    EXPECT_EQ(platform::headless::LiveSurfaceCount(), live - 2);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/display.h"
+
+namespace {
+
+using platform::ColorRef;
+
+TEST(Palette, HoldsTheGamesExactColoursEachOnce) {
+    const std::set<ColorRef> wanted = {0x000000, 0xFFFFFF, 0xFF00FF, 0x0000FF, 0x303030, 0x505050, 0xA0A0A0};
+    std::set<ColorRef> all;
+    for (int32_t i = 0; i < platform::kPaletteSize; ++i) all.insert(platform::PaletteColor(static_cast<uint8_t>(i)));
+    EXPECT_EQ(all.size(), 256u) << "duplicate entries waste the palette and make nearest ambiguous";
+    for (ColorRef c : wanted) {
+        EXPECT_TRUE(all.count(c)) << std::hex << c;
+        EXPECT_EQ(platform::PaletteColor(platform::NearestPaletteIndex(c)), c) << std::hex << c;
+    }
+}
+
+TEST(Palette, CoversColourSpaceEvenly) {
+    int32_t worst = 0;
+    for (int32_t r = 0; r < 256; r += 5)
+        for (int32_t g = 0; g < 256; g += 5)
+            for (int32_t b = 0; b < 256; b += 5) {
+                const ColorRef c = platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+                const ColorRef n = platform::PaletteColor(platform::NearestPaletteIndex(c));
+                const int32_t dr = r - platform::RedOf(n), dg = g - platform::GreenOf(n), db = b - platform::BlueOf(n);
+                worst = std::max(worst, dr * dr + dg * dg + db * db);
+            }
+    EXPECT_LE(worst, 3 * 26 * 26);  // no colour further than half a cube step per channel
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// A presented frame reaches a real window: the test runs itself again under
+// Xvfb, presents a known picture and compares a screenshot of the root
+// window with it in a few pixels.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/display.h"
+
+namespace {
+
+bool ChildMode() { return std::getenv("ZUVO_XVFB_CHILD") != nullptr; }
+
+bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+// The picture: four quadrants of red, green, blue and white, a black frame
+// line at the top and a magenta pixel at (401, 301).
+struct Probe {
+    int32_t x, y;
+    platform::ColorRef colour;
+};
+const std::vector<Probe> kProbes = {
+    {200, 150, 0x0000FF}, {600, 150, 0x00FF00}, {200, 450, 0xFF0000}, {600, 450, 0xFFFFFF},
+    {0, 0, 0x000000},     {799, 0, 0x000000},   {401, 301, 0xFF00FF}, {799, 599, 0xFFFFFF},
+};
+
+void DrawPicture(platform::Surface* back) {
+    const struct {
+        platform::Rect r;
+        platform::ColorRef c;
+    } fills[] = {{{0, 0, 400, 300}, 0x0000FF},     {{400, 0, 800, 300}, 0x00FF00}, {{0, 300, 400, 600}, 0xFF0000},
+                 {{400, 300, 800, 600}, 0xFFFFFF}, {{0, 0, 800, 1}, 0x000000},     {{401, 301, 402, 302}, 0xFF00FF}};
+    for (const auto& f : fills) platform::FillRect(back, &f.r, platform::NearestPaletteIndex(f.c));
+}
+
+// Reads a binary PPM (P6, maxval 255).
+bool ReadPpm(const std::string& path, int32_t* w, int32_t* h, std::vector<uint8_t>* rgb) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    int maxval = 0;
+    const bool ok = std::fscanf(f, "P6 %d %d %d", w, h, &maxval) == 3 && maxval == 255 && std::fgetc(f) != EOF;
+    if (ok) {
+        rgb->resize(static_cast<size_t>(*w) * static_cast<size_t>(*h) * 3);
+        const size_t n = std::fread(rgb->data(), 1, rgb->size(), f);
+        std::fclose(f);
+        return n == rgb->size();
+    }
+    std::fclose(f);
+    return false;
+}
+
+struct Child {
+    platform::Window* window = nullptr;
+    platform::Display* display = nullptr;
+    platform::Surface* primary = nullptr;
+    platform::Surface* back = nullptr;
+    int32_t passes = 0;
+    std::string shot;
+};
+
+void ChildShow(void* c) {
+    auto* child = static_cast<Child*>(c);
+    child->display = platform::CreateDisplay();
+    ASSERT_TRUE(platform::SetCooperativeLevel(child->display, child->window));
+    ASSERT_TRUE(platform::SetDisplayMode(child->display, 800, 600, 8));
+    child->primary = platform::CreatePrimarySurface(child->display, 1);
+    child->back = platform::GetBackBuffer(child->primary);
+    ASSERT_NE(child->back, nullptr);
+}
+
+void ChildIdle(void* c, bool* wait) {
+    auto* child = static_cast<Child*>(c);
+    *wait = false;
+    DrawPicture(child->back);
+    platform::Flip(child->primary);
+    usleep(20000);  // let the X server map and draw the window between frames
+    if (++child->passes < 25) return;
+    const std::string command = "import -window root -depth 8 ppm:" + child->shot;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    platform::CloseForm(child->window);
+}
+
+void ChildClose(void* c) {
+    auto* child = static_cast<Child*>(c);
+    platform::ReleaseSurface(child->back);
+    platform::ReleaseSurface(child->primary);
+    platform::ReleaseDisplay(child->display);
+}
+
+TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
+    if (!ChildMode()) GTEST_SKIP() << "runs only inside the Xvfb parent test";
+    Child child;
+    child.shot = std::getenv("ZUVO_XVFB_CHILD");
+    ASSERT_TRUE(platform::ApplicationInitialize());
+    // Made where the game makes its form: off the corner and smaller than the
+    // screen; taking the display must still cover the whole screen.
+    child.window = platform::CreateMainForm({"ZUVO-DARVELO", 792, 575, 224, 138, true},
+                                            {&child, ChildShow, nullptr, ChildClose});
+    ASSERT_NE(child.window, nullptr);
+    platform::SetIdleHandler(ChildIdle, &child);
+    platform::RunApplication();
+
+    int32_t w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(ReadPpm(child.shot, &w, &h, &rgb));
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 600);
+    for (const Probe& p : kProbes) {
+        const size_t i = (static_cast<size_t>(p.y) * 800 + static_cast<size_t>(p.x)) * 3;
+        const platform::ColorRef seen = platform::MakeRgb(rgb[i], rgb[i + 1], rgb[i + 2]);
+        EXPECT_EQ(seen, p.colour) << "at " << p.x << ", " << p.y;
+    }
+}
+
+TEST(Xvfb, PresentedFrameReachesARealWindow) {
+    if (ChildMode()) GTEST_SKIP();
+    if (!Have("xvfb-run") || !Have("import")) GTEST_SKIP() << "xvfb-run or import is not installed";
+    char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string shot = std::string(dir) + "/root.ppm";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    // The child's leak check is left out: the X11 and D-Bus client libraries
+    // keep allocations for the life of the process (the dummy-driver tests
+    // check the backend's own memory).
+    std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
+    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+    const std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=" + asan + " ZUVO_XVFB_CHILD=" + shot +
+                                " xvfb-run -a -s '-screen 0 800x600x24' '" + self +
+                                "' --gtest_filter=XvfbChild.* --gtest_brief=1";
+    const int status = std::system(command.c_str());
+    unlink(shot.c_str());
+    rmdir(dir);
+    EXPECT_EQ(status, 0) << "the child under Xvfb failed";
+}
+
+}  // namespace
