@@ -77,4 +77,15 @@ void RunCharacterSetup(Character& character, Fighter& f, int32_t characterId, in
     character.DefineLinks(f);
 }
 
+// The four operations every character writes the same way: the set-up in the
+// shared order, the basic moves from the character's own values, and the
+// shared knock-out falls.
+#define ZUVO_SHARED_CHARACTER_OPERATIONS(Name, id, basicA, basicS)                  \
+    void Name::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {        \
+        RunCharacterSetup(*this, f, id, playerNumber, joystickId);                  \
+    }                                                                               \
+    void Name::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, basicA); } \
+    void Name::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, basicS); } \
+    void Name::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
+
 }  // namespace zuvo

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuard, 0, 0, {2, 6, 12}, {-
 
 }  // namespace
 
-void August::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void August::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void August::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(August, kId, kBasicA, kBasicS)
 
 void August::DefineAttacksA(Fighter& f) {
     // A12
@@ -292,8 +286,6 @@ void August::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 19, 3, 3);
     f.SetCrush(kStanceS, 19, 3, 1);
 }
-
-void August::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void August::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

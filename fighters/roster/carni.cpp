@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 6, 8}, kKindGuard, 0, 0, {1, 2, 8}, {-1
 
 }  // namespace
 
-void Carni::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Carni::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Carni::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Carni, kId, kBasicA, kBasicS)
 
 void Carni::DefineAttacksA(Fighter& f) {
     // A12
@@ -278,8 +272,6 @@ void Carni::DefineAttacksS(Fighter& f) {
     f.SetCrush(kStanceS, 19, 2, 1);
     f.PhaseAt(kStanceS, 19, 3).SetCpuPicks(1, 6, 6, 6);
 }
-
-void Carni::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Carni::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

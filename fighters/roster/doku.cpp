@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 8, 6}, kKindGuardStun, -3, 0, {1, 2, 8}
 
 }  // namespace
 
-void Doku::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Doku::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Doku::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Doku, kId, kBasicA, kBasicS)
 
 void Doku::DefineAttacksA(Fighter& f) {
     // A12
@@ -316,8 +310,6 @@ void Doku::DefineAttacksS(Fighter& f) {
     f.SetHitType(kStanceS, 19, 1, 4);
     f.SetAux(kStanceS, 19, 1, 3);
 }
-
-void Doku::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Doku::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

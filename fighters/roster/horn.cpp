@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuardStun, -3, 0, {2, 6, 12
 
 }  // namespace
 
-void Horn::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Horn::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Horn::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Horn, kId, kBasicA, kBasicS)
 
 void Horn::DefineAttacksA(Fighter& f) {
     // A12: no link reaches phase 3, so its decision is never taken
@@ -283,8 +277,6 @@ void Horn::DefineAttacksS(Fighter& f) {
     f.SetHitType(kStanceS, 19, 3, 5);
     f.SetAux(kStanceS, 19, 3, 2);
 }
-
-void Horn::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Horn::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 8, 6}, kKindGuardStun, -3, 0, {2, 4, 10
 
 }  // namespace
 
-void Hyou::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Hyou::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Hyou::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Hyou, kId, kBasicA, kBasicS)
 
 void Hyou::DefineAttacksA(Fighter& f) {
     // A12
@@ -296,8 +290,6 @@ void Hyou::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 19, 2, 2);
     f.SetCrush(kStanceS, 19, 2, 1);
 }
-
-void Hyou::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Hyou::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuard, 0, 0, {2, 4, 10}, {-
 
 }  // namespace
 
-void Karasu::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Karasu::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Karasu::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Karasu, kId, kBasicA, kBasicS)
 
 void Karasu::DefineAttacksA(Fighter& f) {
     // A12
@@ -292,8 +286,6 @@ void Karasu::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 19, 3, 0);
     f.SetCrush(kStanceS, 19, 3, 1);
 }
-
-void Karasu::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Karasu::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 8, 6}, kKindGuardStun, -3, 0, {2, 4, 10
 
 }  // namespace
 
-void Mamu::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Mamu::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Mamu::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Mamu, kId, kBasicA, kBasicS)
 
 void Mamu::DefineAttacksA(Fighter& f) {
     // A12
@@ -275,8 +269,6 @@ void Mamu::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 18, 2, 2);
     f.SetCrush(kStanceS, 18, 2, 1);
 }
-
-void Mamu::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Mamu::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuard, 0, 0, {2, 6, 12}, {-
 
 }  // namespace
 
-void Syamo::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Syamo::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Syamo::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Syamo, kId, kBasicA, kBasicS)
 
 void Syamo::DefineAttacksA(Fighter& f) {
     // A12
@@ -268,8 +262,6 @@ void Syamo::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 17, 2, 2);
     f.SetCrush(kStanceS, 17, 2, 1);
 }
-
-void Syamo::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Syamo::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuard, 0, 0, {2, 3, 6}, {-1
 
 }  // namespace
 
-void Toguro::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Toguro::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Toguro::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Toguro, kId, kBasicA, kBasicS)
 
 void Toguro::DefineAttacksA(Fighter& f) {
     // A12
@@ -328,8 +322,6 @@ void Toguro::DefineAttacksS(Fighter& f) {
     f.SetHitType(kStanceS, 20, 1, 4);
     f.SetAux(kStanceS, 20, 1, 3);
 }
-
-void Toguro::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Toguro::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

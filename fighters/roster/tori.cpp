@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 8, 6}, kKindGuardStun, -3, 0, {1, 2, 10
 
 }  // namespace
 
-void Tori::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Tori::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Tori::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Tori, kId, kBasicA, kBasicS)
 
 void Tori::DefineAttacksA(Fighter& f) {
     // A12
@@ -304,8 +298,6 @@ void Tori::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 19, 3, 1);
     f.SetCrush(kStanceS, 19, 3, 1);
 }
-
-void Tori::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Tori::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);

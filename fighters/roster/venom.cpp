@@ -14,13 +14,7 @@ constexpr BasicMoveValues kBasicS = {{7, 6, 8}, kKindGuardStun, -3, 0, {1, 2, 6}
 
 }  // namespace
 
-void Venom::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {
-    RunCharacterSetup(*this, f, kId, playerNumber, joystickId);
-}
-
-void Venom::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, kBasicA); }
-
-void Venom::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, kBasicS); }
+ZUVO_SHARED_CHARACTER_OPERATIONS(Venom, kId, kBasicA, kBasicS)
 
 void Venom::DefineAttacksA(Fighter& f) {
     // A12
@@ -285,8 +279,6 @@ void Venom::DefineAttacksS(Fighter& f) {
     f.SetAux(kStanceS, 18, 3, 2);
     f.SetCrush(kStanceS, 18, 3, 1);
 }
-
-void Venom::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }
 
 void Venom::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);
