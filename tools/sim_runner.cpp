@@ -215,6 +215,16 @@ bool IsFieldName(const std::string& name) { return FindField(name) != nullptr; }
 
 void ResetGameState() {
     namespace hl = platform::headless;
+    // Sound objects a test left behind are the caller's to free; the
+    // backend's reset only forgets them.
+    for (platform::SoundBuffer*& buffer : SoundBuffers) {
+        if (buffer != nullptr) platform::ReleaseSoundBuffer(buffer);
+        buffer = nullptr;
+    }
+    if (SoundState::primary != nullptr) platform::ReleaseSoundBuffer(SoundState::primary);
+    if (SoundState::device != nullptr) platform::ReleaseSoundDevice(SoundState::device);
+    SoundState::primary = nullptr;
+    SoundState::device = nullptr;
     hl::ResetApp();
     hl::ResetClock();
     hl::ResetDisplay();
