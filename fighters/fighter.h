@@ -55,6 +55,11 @@ enum PhaseKind : int32_t {
     kKindVictory = 18,
 };
 
+// The three kinds of attack phase: plain, armored and trading.
+constexpr bool IsAttackKind(int32_t kind) {
+    return kind == kKindAttack || kind == kKindArmoredAttack || kind == kKindTradingAttack;
+}
+
 enum LinkIndex : int32_t {
     kLinkNone = 0,
     kLinkAway = 1,

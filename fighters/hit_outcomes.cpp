@@ -4,10 +4,6 @@
 namespace zuvo {
 namespace {
 
-constexpr bool IsAttackKind(int32_t kind) {
-    return kind == kKindAttack || kind == kKindArmoredAttack || kind == kKindTradingAttack;
-}
-
 constexpr bool IsLight(int32_t hitType) { return hitType >= kHitLight1 && hitType <= kHitLight3; }
 
 // The light reactions: phase 0, 2 or 4 of move 6 for hit types 1, 2, 3.
@@ -43,6 +39,27 @@ void Apply(Fighter& defender, int32_t damage, int32_t stun, int32_t knock, int32
         const int32_t stance = defender.hitStance == kStanceS ? kStanceS : kStanceA;
         defender.phase = MakePhaseRef(stance, reactionMove, reactionPhase);
     }
+}
+
+// The counter hits, the same whichever outcome deals them: the damage is
+// raised by 3/10, and a light one still picks its reaction by hit type.
+int32_t CounterLight(Fighter& defender, const Phase& a) {
+    const int32_t d = a.damage;
+    Apply(defender, d * 13 / 10, a.stun, a.knock, d / 3, kMoveLightReaction, LightReactionPhase(a.hitType));
+    return kHitCodeCounterLight;
+}
+
+int32_t CounterHeavy(Fighter& defender, const Phase& a) {
+    const int32_t d = a.damage;
+    Apply(defender, d * 13 / 10, a.stun, a.knock, d, kMoveHeavyReaction, 0);
+    return kHitCodeCounterHeavy;
+}
+
+// A knock-down is not raised.
+int32_t CounterKnockDown(Fighter& defender, const Phase& a) {
+    const int32_t d = a.damage;
+    Apply(defender, d, a.stun, a.knock, d * 2 / 3, kMoveKnockDownReaction, 0);
+    return kHitCodeCounterKnockDown;
 }
 
 }  // namespace
@@ -112,15 +129,8 @@ int32_t Fighter::HitPlain(Fighter& defender) {
 int32_t Fighter::HitArmored(Fighter& defender) {
     if (!Lands(*this, defender)) return kHitCodeNone;
     const Phase& a = Current();
-    const int32_t d = a.damage;
-    if (a.hitType == kHitHeavy) {
-        Apply(defender, d * 13 / 10, a.stun, a.knock, d, kMoveHeavyReaction, 0);
-        return kHitCodeCounterHeavy;
-    }
-    if (a.hitType == kHitKnockDown) {
-        Apply(defender, d, a.stun, a.knock, d * 2 / 3, kMoveKnockDownReaction, 0);
-        return kHitCodeCounterKnockDown;
-    }
+    if (a.hitType == kHitHeavy) return CounterHeavy(defender, a);
+    if (a.hitType == kHitKnockDown) return CounterKnockDown(defender, a);
     // Light hits are shrugged off, but the attack is spent.
     return kHitCodeNone;
 }
@@ -129,18 +139,9 @@ int32_t Fighter::HitCounter(Fighter& defender) {
     if (!Lands(*this, defender)) return kHitCodeNone;
     const Phase& a = Current();
     const int32_t d = a.damage;
-    if (IsLight(a.hitType)) {
-        Apply(defender, d * 13 / 10, a.stun, a.knock, d / 3, kMoveLightReaction, LightReactionPhase(a.hitType));
-        return kHitCodeCounterLight;
-    }
-    if (a.hitType == kHitHeavy) {
-        Apply(defender, d * 13 / 10, a.stun, a.knock, d, kMoveHeavyReaction, 0);
-        return kHitCodeCounterHeavy;
-    }
-    if (a.hitType == kHitKnockDown) {
-        Apply(defender, d, a.stun, a.knock, d * 2 / 3, kMoveKnockDownReaction, 0);
-        return kHitCodeCounterKnockDown;
-    }
+    if (IsLight(a.hitType)) return CounterLight(defender, a);
+    if (a.hitType == kHitHeavy) return CounterHeavy(defender, a);
+    if (a.hitType == kHitKnockDown) return CounterKnockDown(defender, a);
     Apply(defender, d * 13 / 10, a.stun, a.knock, d / 3, kNoReaction, 0);
     return kHitCodeNone;
 }
@@ -148,17 +149,10 @@ int32_t Fighter::HitCounter(Fighter& defender) {
 int32_t Fighter::HitAttacking(Fighter& defender) {
     if (!Lands(*this, defender)) return kHitCodeNone;
     const Phase& a = Current();
-    const int32_t d = a.damage;
-    if (IsLight(a.hitType)) {
-        Apply(defender, d * 13 / 10, a.stun, a.knock, d / 3, kMoveLightReaction, LightReactionPhase(a.hitType));
-        return kHitCodeCounterLight;
-    }
-    if (a.hitType == kHitHeavy) {
-        Apply(defender, d * 13 / 10, a.stun, a.knock, d, kMoveHeavyReaction, 0);
-        return kHitCodeCounterHeavy;
-    }
+    if (IsLight(a.hitType)) return CounterLight(defender, a);
+    if (a.hitType == kHitHeavy) return CounterHeavy(defender, a);
     if (a.hitType == kHitKnockDown) return kHitCodeNone;  // a trading attack rides out a knock-down
-    Apply(defender, d * 13 / 10, a.stun, a.knock, 0, kNoReaction, 0);
+    Apply(defender, a.damage * 13 / 10, a.stun, a.knock, 0, kNoReaction, 0);
     return kHitCodeNone;
 }
 

@@ -80,34 +80,37 @@ void Fighter::MoveAndRegen(const Fighter& opponent) {
     }
 }
 
-void Fighter::FollowLink(int32_t linkIndex, int32_t* cue) {
-    const PhaseRef target = IsValidLink(linkIndex) ? Current().links[linkIndex] : -1;
+namespace {
+
+// Enters a linked phase: its cost is paid, its arming applied and the cue of
+// the phase left reported. A link that leads nowhere drops the fighter into
+// the stand of the stance it was last hit in instead. True when it entered.
+bool EnterLinkedPhase(Fighter& f, PhaseRef target, int32_t* cue) {
     if (!IsValidRef(target)) {
-        phase = StandOf(hitStance);
-        return;
+        f.phase = StandOf(f.hitStance);
+        return false;
     }
-    const Phase& next = At(target);
-    stamina -= next.cost;
-    if (next.arm == kArmClear) attackLive = 0;
-    else if (next.arm == kArmSet) attackLive = 1;
-    if (next.kind == kKindStand) y = groundY;
-    if (cue != nullptr) *cue = Current().cue;
-    phase = target;
+    const Phase& next = f.At(target);
+    f.stamina -= next.cost;
+    if (next.arm == kArmClear) f.attackLive = 0;
+    else if (next.arm == kArmSet) f.attackLive = 1;
+    if (cue != nullptr) *cue = f.Current().cue;
+    f.phase = target;
+    return true;
 }
 
+}  // namespace
+
+void Fighter::FollowLink(int32_t linkIndex, int32_t* cue) {
+    const PhaseRef target = IsValidLink(linkIndex) ? Current().links[linkIndex] : -1;
+    if (EnterLinkedPhase(*this, target, cue) && Current().kind == kKindStand) y = groundY;
+}
+
+// A link taken from the phase ahead leaves the height as it is.
 void Fighter::FollowLinkAhead(int32_t linkIndex, int32_t* cue) {
     const PhaseRef ahead = Current().links[kLinkNone];
     const PhaseRef target = IsValidRef(ahead) && IsValidLink(linkIndex) ? At(ahead).links[linkIndex] : -1;
-    if (!IsValidRef(target)) {
-        phase = StandOf(hitStance);
-        return;
-    }
-    const Phase& next = At(target);
-    stamina -= next.cost;
-    if (next.arm == kArmClear) attackLive = 0;
-    else if (next.arm == kArmSet) attackLive = 1;
-    if (cue != nullptr) *cue = Current().cue;
-    phase = target;
+    EnterLinkedPhase(*this, target, cue);
 }
 
 void Fighter::EndPhase(Fighter& /*opponent*/, int32_t* cue) {

@@ -15,33 +15,42 @@ constexpr int32_t kConfirmRow = -1;
 constexpr int32_t kLastButtonRow = 7;
 
 // One push moves once however long it is held: a move acts on the frame its
-// counter becomes 1.
-void CountVertical(Fighter& f) {
-    if (f.command == kCommandUp) {
-        f.menuUpHeld += 1;
-        f.menuDownHeld = 0;
-    } else if (f.command == kCommandDown) {
-        f.menuDownHeld += 1;
-        f.menuUpHeld = 0;
+// counter becomes 1. Of two opposite directions the first one held wins;
+// neither held clears both counters.
+void CountHeld(bool first, bool second, int32_t& firstHeld, int32_t& secondHeld) {
+    if (first) {
+        firstHeld += 1;
+        secondHeld = 0;
+    } else if (second) {
+        secondHeld += 1;
+        firstHeld = 0;
     } else {
-        f.menuUpHeld = 0;
-        f.menuDownHeld = 0;
+        firstHeld = 0;
+        secondHeld = 0;
     }
 }
 
-// Steps a value through first..last with wrap-around, by the held counters.
-void ChooseWithWrap(Fighter& f, int32_t* value, int32_t first, int32_t last, BoxEffectSet& cursor) {
-    CountVertical(f);
+void CursorMoved(BoxEffectSet& cursor) {
+    cursor.StartCursor();
+    PlayCue(kCueSelect);
+}
+
+// Steps a value through first..last with wrap-around, by the vertical held
+// counters.
+void StepWithWrap(const Fighter& f, int32_t* value, int32_t first, int32_t last, BoxEffectSet& cursor) {
     if (f.menuDownHeld == 1) {
         *value = *value == last ? first : *value + 1;
-        cursor.StartCursor();
-        PlayCue(kCueSelect);
+        CursorMoved(cursor);
     }
     if (f.menuUpHeld == 1) {
         *value = *value == first ? last : *value - 1;
-        cursor.StartCursor();
-        PlayCue(kCueSelect);
+        CursorMoved(cursor);
     }
+}
+
+void ChooseWithWrap(Fighter& f, int32_t* value, int32_t first, int32_t last, BoxEffectSet& cursor) {
+    CountHeld(f.command == kCommandUp, f.command == kCommandDown, f.menuUpHeld, f.menuDownHeld);
+    StepWithWrap(f, value, first, last, cursor);
     if (f.command >= kCommandDecide) {
         f.menuDecided = 1;
         PlayCue(kCueDecide);
@@ -86,39 +95,15 @@ void ConfigureKeys(Fighter& f, int32_t joystickId, int32_t* keyCursor, BoxEffect
     if (!answered) pos.buttons = 0;
     const uint32_t c = static_cast<uint32_t>(f.stickCentre);
     const uint32_t d = static_cast<uint32_t>(f.deadZone);
-    if (answered && pos.y < c - d) {
-        f.menuUpHeld += 1;
-        f.menuDownHeld = 0;
-    } else if (answered && pos.y > c + d) {
-        f.menuDownHeld += 1;
-        f.menuUpHeld = 0;
-    } else {
-        // Out of the dead zone vertically the horizontal counters keep their
-        // values.
-        f.menuUpHeld = 0;
-        f.menuDownHeld = 0;
-        if (answered && pos.x < c - d) {
-            f.menuLeftHeld += 1;
-            f.menuRightHeld = 0;
-        } else if (answered && pos.x > c + d) {
-            f.menuRightHeld += 1;
-            f.menuLeftHeld = 0;
-        } else {
-            f.menuLeftHeld = 0;
-            f.menuRightHeld = 0;
-        }
-    }
+    const bool up = answered && pos.y < c - d;
+    const bool down = answered && pos.y > c + d;
+    CountHeld(up, down, f.menuUpHeld, f.menuDownHeld);
+    // Out of the dead zone vertically the horizontal counters keep their
+    // values.
+    if (!up && !down) CountHeld(answered && pos.x < c - d, answered && pos.x > c + d, f.menuLeftHeld, f.menuRightHeld);
 
-    if (f.menuDownHeld == 1) {
-        *keyCursor = *keyCursor == kLastButtonRow ? kConfirmRow : *keyCursor + 1;
-        cursor.StartCursor();
-        PlayCue(kCueSelect);
-    }
-    if (f.menuUpHeld == 1) {
-        *keyCursor = *keyCursor == kConfirmRow ? kLastButtonRow : *keyCursor - 1;
-        cursor.StartCursor();
-        PlayCue(kCueSelect);
-    }
+    // The confirm row sits above the first button row.
+    StepWithWrap(f, keyCursor, kConfirmRow, kLastButtonRow, cursor);
     if (*keyCursor != kConfirmRow) {
         const int32_t row = LoneButtonRow(pos.buttons);
         if (row >= 0) *keyCursor = row;
@@ -129,13 +114,11 @@ void ConfigureKeys(Fighter& f, int32_t joystickId, int32_t* keyCursor, BoxEffect
         int32_t& value = f.buttonMap[*keyCursor];
         if (f.menuLeftHeld == 1) {
             value = NextValueLeft(value);
-            cursor.StartCursor();
-            PlayCue(kCueSelect);
+            CursorMoved(cursor);
         }
         if (f.menuRightHeld == 1) {
             value = NextValueRight(value);
-            cursor.StartCursor();
-            PlayCue(kCueSelect);
+            CursorMoved(cursor);
         }
     }
     if (*keyCursor == kConfirmRow && pos.buttons != 0) {

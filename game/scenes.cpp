@@ -53,12 +53,7 @@ void GameContext::Init() {
     gRight.cpuPressing = 1;
     BindCharacters(gLeft, gRight);
     ReadGameSpeed();
-    leftDone = 0;
-    rightDone = 0;
-    leftWon = 0;
-    rightWon = 0;
-    hitStop = 0;
-    hitStopCount = 0;
+    ClearBoutState();
     ladderPos = 0;
     for (int32_t i = 0; i < kLadderLength; ++i) ladder[i] = kArcadeLadder[i];
     CountJoysticks();

@@ -80,8 +80,11 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
 uint32_t Le32(const uint8_t* p) { return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24); }
 
 // Sizes beyond any surface are refused before the decoder allocates for them.
+// The area is bounded too: a run-length file of a few bytes can claim a
+// picture of 16384 x 16384, and decoding that costs seconds and gigabytes.
 bool PlausibleSize(const uint8_t* data, size_t size) {
     constexpr int64_t kMaxSide = 16384;
+    constexpr int64_t kMaxPixels = int64_t{1} << 22;  // seven times the game's largest picture
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
     const uint32_t headerSize = Le32(data + 14);
     int64_t w = 0, h = 0;
@@ -93,7 +96,7 @@ bool PlausibleSize(const uint8_t* data, size_t size) {
         h = static_cast<int32_t>(Le32(data + 22));
     }
     if (h < 0) h = -h;
-    return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide;
+    return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
 }
 
 }  // namespace

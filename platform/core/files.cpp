@@ -18,13 +18,15 @@ bool FileCreate(const char* name, File* out) {
     return out->fd >= 0;
 }
 
+// Never wait on a special file: a named pipe in place of a file would
+// otherwise block the open until some other program writes to it.
 bool FileOpenRead(const char* name, File* out) {
-    out->fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    out->fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     return out->fd >= 0;
 }
 
 bool FileOpenWrite(const char* name, File* out) {
-    out->fd = ::open(name, O_WRONLY | O_CLOEXEC);
+    out->fd = ::open(name, O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     return out->fd >= 0;
 }
 

@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/main_form.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
 #include "platform/message_box.h"
 
 namespace platform {
-
-struct Window {
-    FormDescription description;
-    FormHandlers handlers;
-    std::string caption;
-};
-
 namespace {
 
 struct QueuedEvent {
@@ -23,18 +17,14 @@ struct QueuedEvent {
     int32_t key = 0;
 };
 
+// What the headless loop keeps beside the shared form state.
 struct HeadlessApp {
-    std::string title;
-    Window* form = nullptr;
-    IdleHandler idle = nullptr;
-    void* idleContext = nullptr;
     std::deque<QueuedEvent> queue;
     headless::PassHook hook = nullptr;
     void* hookContext = nullptr;
     int64_t passLimit = -1;
     int64_t passes = 0;
     int64_t hookedPass = -1;
-    bool closing = false;  // the close event was raised
     std::vector<headless::ShownMessage> messages;
 };
 
@@ -44,13 +34,12 @@ HeadlessApp gApp;
 
 bool ApplicationInitialize() { return true; }
 
-void SetApplicationTitle(const char* title) { gApp.title = title != nullptr ? title : ""; }
-
 Window* CreateMainForm(const FormDescription& description, const FormHandlers& handlers) {
-    if (gApp.form != nullptr) return nullptr;
-    gApp.form = new Window{description, handlers, description.caption != nullptr ? description.caption : ""};
-    gApp.closing = false;
-    return gApp.form;
+    main_form::Application& app = main_form::App();
+    if (app.form != nullptr) return nullptr;
+    app.form = main_form::NewWindow(description, handlers);
+    app.closing = false;
+    return app.form;
 }
 
 void SetFormPosition(Window* window, int32_t left, int32_t top) {
@@ -59,24 +48,12 @@ void SetFormPosition(Window* window, int32_t left, int32_t top) {
     window->description.top = top;
 }
 
-void SetIdleHandler(IdleHandler handler, void* context) {
-    gApp.idle = handler;
-    gApp.idleContext = context;
-}
-
-void CloseForm(Window* window) {
-    if (window == nullptr || window != gApp.form || gApp.closing) return;
-    gApp.closing = true;
-    if (window->handlers.onClose != nullptr) window->handlers.onClose(window->handlers.context);
-}
-
-bool FormIsClosed() { return gApp.form == nullptr || gApp.closing; }
-
 void RunApplication() {
-    Window* form = gApp.form;
+    main_form::Application& app = main_form::App();
+    Window* form = app.form;
     if (form == nullptr) return;
     if (form->handlers.onShow != nullptr) form->handlers.onShow(form->handlers.context);
-    while (!gApp.closing) {
+    while (!app.closing) {
         if (!gApp.queue.empty()) {
             const QueuedEvent e = gApp.queue.front();
             gApp.queue.pop_front();
@@ -94,22 +71,20 @@ void RunApplication() {
         if (gApp.hook != nullptr && gApp.hookedPass != gApp.passes) {
             gApp.hookedPass = gApp.passes;  // once per pass, even when it queued events
             gApp.hook(gApp.hookContext, gApp.passes);
-            if (!gApp.queue.empty() || gApp.closing) continue;  // handle what the script queued first
+            if (!gApp.queue.empty() || app.closing) continue;  // handle what the script queued first
         }
-        if (gApp.idle == nullptr) {
+        if (app.idle == nullptr) {
             // Nothing would ever happen again: waiting for an event means the end.
             CloseForm(form);
             break;
         }
         bool wait = false;
-        gApp.idle(gApp.idleContext, &wait);
+        app.idle(app.idleContext, &wait);
         ++gApp.passes;
     }
-    gApp.form = nullptr;
+    app.form = nullptr;
     delete form;
 }
-
-void ShowException(const char* what) { ShowMessageBox(what != nullptr ? what : "unknown error", "Error"); }
 
 void ShowMessageBox(const char* text, const char* caption) {
     gApp.messages.push_back({text != nullptr ? text : "", caption != nullptr ? caption : ""});
@@ -126,15 +101,17 @@ void SetPassHook(PassHook hook, void* context) {
 }
 void SetIdlePassLimit(int64_t passes) { gApp.passLimit = passes; }
 int64_t IdlePassCount() { return gApp.passes; }
-std::string ApplicationTitle() { return gApp.title; }
-std::string FormCaption() { return gApp.form != nullptr ? gApp.form->caption : ""; }
+std::string ApplicationTitle() { return main_form::App().title; }
+std::string FormCaption() { return main_form::App().form != nullptr ? main_form::App().form->caption : ""; }
 void FormPosition(int32_t* left, int32_t* top) {
-    if (gApp.form == nullptr) return;
-    if (left != nullptr) *left = gApp.form->description.left;
-    if (top != nullptr) *top = gApp.form->description.top;
+    const Window* form = main_form::App().form;
+    if (form == nullptr) return;
+    if (left != nullptr) *left = form->description.left;
+    if (top != nullptr) *top = form->description.top;
 }
 void ResetApp() {
-    delete gApp.form;
+    delete main_form::App().form;
+    main_form::App() = main_form::Application{};
     gApp = HeadlessApp{};
 }
 const std::vector<ShownMessage>& ShownMessages() { return gApp.messages; }

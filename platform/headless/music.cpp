@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "common/music_loader.h"
 #include "headless/clock_internal.h"
 #include "platform/files.h"
 #include "platform/headless_failures.h"
@@ -18,10 +19,6 @@ using headless::ShouldFail;
 struct MusicSegment {
     std::string fileName;
     uint32_t lengthMs = 0;
-};
-
-struct MusicLoader {
-    std::string directory;
 };
 
 struct MusicPerformance {
@@ -85,16 +82,9 @@ MusicLoader* CreateMusicLoader() {
     return new MusicLoader;
 }
 
-bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
-    if (loader == nullptr || directory == nullptr) return false;
-    loader->directory = directory;
-    return true;
-}
-
 MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || ShouldFail(Failure::kMusicLoad)) return nullptr;
-    std::string path = fileName;
-    if (!loader->directory.empty() && fileName[0] != '/') path = loader->directory + "/" + fileName;
+    const std::string path = SegmentPath(*loader, fileName);
     if (!FileExists(path.c_str())) return nullptr;
     auto* s = new MusicSegment;
     s->fileName = fileName;

@@ -84,14 +84,13 @@ void ReleaseSoundDevice(SoundDevice* device) {
 }
 
 SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes) {
-    if (device == nullptr || bytes == 0 || bytes > (1u << 28) || !PlayablePcm(format) ||
-        ShouldFail(Failure::kSoundBuffer)) {
+    if (device == nullptr || !StaticBufferAcceptable(format, bytes) || ShouldFail(Failure::kSoundBuffer)) {
         return nullptr;
     }
     auto* b = new SoundBuffer;
     b->id = gSound.nextId++;
     b->format = format;
-    b->samples.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);
+    b->samples.assign(bytes, SilenceByte(format));
     ++gSound.live;
     return b;
 }
@@ -105,11 +104,10 @@ SoundLockResult LockSoundBuffer(SoundBuffer* b, uint32_t offset, uint32_t bytes,
         b->lost = true;
         return SoundLockResult::kLost;
     }
-    if (ShouldFail(Failure::kSoundLock)) return SoundLockResult::kFailed;
-    const uint32_t size = static_cast<uint32_t>(b->samples.size());
-    if (offset >= size) return SoundLockResult::kFailed;
+    if (ShouldFail(Failure::kSoundLock) || !LockedRegion(b->samples, offset, bytes, first)) {
+        return SoundLockResult::kFailed;
+    }
     b->locked = true;
-    *first = {b->samples.data() + offset, bytes < size - offset ? bytes : size - offset};
     return SoundLockResult::kLocked;
 }
 

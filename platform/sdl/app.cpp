@@ -4,22 +4,11 @@
 
 #include <string>
 
-#include "platform/message_box.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_state.h"
 
 namespace platform {
 namespace {
-
-struct Application {
-    std::string title;
-    Window* form = nullptr;
-    IdleHandler idle = nullptr;
-    void* idleContext = nullptr;
-    bool closing = false;
-};
-
-Application gApp;
 
 void HandleEvent(Window* form, const SDL_Event& e) {
     switch (e.type) {
@@ -46,15 +35,11 @@ bool ApplicationInitialize() {
     return sdl::InitSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SetApplicationTitle(const char* title) { gApp.title = title != nullptr ? title : ""; }
-
 Window* CreateMainForm(const FormDescription& description, const FormHandlers& handlers) {
-    if (gApp.form != nullptr || !sdl::InitSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return nullptr;
-    auto* form = new Window;
-    form->description = description;
-    form->handlers = handlers;
-    form->caption = description.caption != nullptr ? description.caption : "";
-    const std::string& name = !form->caption.empty() ? form->caption : gApp.title;
+    main_form::Application& app = main_form::App();
+    if (app.form != nullptr || !sdl::InitSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return nullptr;
+    Window* form = main_form::NewWindow(description, handlers);
+    const std::string& name = !form->caption.empty() ? form->caption : app.title;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (description.borderless) flags |= SDL_WINDOW_BORDERLESS;
     int x = description.left, y = description.top;
@@ -75,8 +60,8 @@ Window* CreateMainForm(const FormDescription& description, const FormHandlers& h
         delete form;
         return nullptr;
     }
-    gApp.form = form;
-    gApp.closing = false;
+    app.form = form;
+    app.closing = false;
     return form;
 }
 
@@ -87,40 +72,26 @@ void SetFormPosition(Window* window, int32_t left, int32_t top) {
     SDL_SetWindowPosition(window->window, left, top);
 }
 
-void SetIdleHandler(IdleHandler handler, void* context) {
-    gApp.idle = handler;
-    gApp.idleContext = context;
-}
-
-void CloseForm(Window* window) {
-    if (window == nullptr || window != gApp.form || gApp.closing) return;
-    gApp.closing = true;
-    if (window->handlers.onClose != nullptr) window->handlers.onClose(window->handlers.context);
-}
-
-bool FormIsClosed() { return gApp.form == nullptr || gApp.closing; }
-
 void RunApplication() {
-    Window* form = gApp.form;
+    main_form::Application& app = main_form::App();
+    Window* form = app.form;
     if (form == nullptr) return;
     SDL_ShowWindow(form->window);
     if (form->handlers.onShow != nullptr) form->handlers.onShow(form->handlers.context);
-    while (!gApp.closing) {
+    while (!app.closing) {
         SDL_Event e;
         if (SDL_PollEvent(&e) != 0) {
             HandleEvent(form, e);
             continue;
         }
-        bool wait = gApp.idle == nullptr;
-        if (gApp.idle != nullptr) gApp.idle(gApp.idleContext, &wait);
-        if (wait && !gApp.closing && SDL_WaitEvent(&e) != 0) HandleEvent(form, e);
+        bool wait = app.idle == nullptr;
+        if (app.idle != nullptr) app.idle(app.idleContext, &wait);
+        if (wait && !app.closing && SDL_WaitEvent(&e) != 0) HandleEvent(form, e);
     }
     sdl::WindowGoing(form);
     SDL_DestroyWindow(form->window);
-    gApp.form = nullptr;
+    app.form = nullptr;
     delete form;
 }
-
-void ShowException(const char* what) { ShowMessageBox(what != nullptr ? what : "unknown error", "Error"); }
 
 }  // namespace platform

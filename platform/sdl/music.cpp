@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/midi_file.h"
+#include "common/music_loader.h"
 #include "platform/files.h"
 #include "sdl/music_probe.h"
 #include "sdl/sdl_state.h"
@@ -28,10 +29,6 @@ struct MusicSegment {
     bool midiMode = false;
     MusicPerformance* owner = nullptr;
     fluid_player_t* player = nullptr;
-};
-
-struct MusicLoader {
-    std::string directory;
 };
 
 struct MusicPerformance {
@@ -169,16 +166,9 @@ bool EnableSegmentNotifications(MusicPerformance* p) {
 
 MusicLoader* CreateMusicLoader() { return new MusicLoader; }
 
-bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
-    if (loader == nullptr || directory == nullptr) return false;
-    loader->directory = directory;
-    return true;
-}
-
 MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
-    std::string path = fileName;
-    if (!loader->directory.empty() && fileName[0] != '/') path = loader->directory + "/" + fileName;
+    const std::string path = SegmentPath(*loader, fileName);
     auto* s = new MusicSegment;
     s->fileName = fileName;
     if (!ReadWholeFile(path, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {

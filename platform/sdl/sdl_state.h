@@ -6,17 +6,9 @@
 #include <array>
 #include <string>
 
-#include "platform/app.h"
+#include "common/main_form.h"
 
 namespace platform {
-
-struct Window {
-    SDL_Window* window = nullptr;
-    FormDescription description;
-    FormHandlers handlers;
-    std::string caption;
-};
-
 namespace sdl {
 
 // Starts an SDL subsystem once (SDL_INIT_VIDEO, SDL_INIT_AUDIO, ...).

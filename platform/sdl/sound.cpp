@@ -104,7 +104,7 @@ void ReleaseSoundDevice(SoundDevice* device) {
 }
 
 SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes) {
-    if (device == nullptr || bytes == 0 || bytes > (1u << 28) || !PlayablePcm(format)) return nullptr;
+    if (device == nullptr || !StaticBufferAcceptable(format, bytes)) return nullptr;
     SDL_AudioCVT probe;
     if (SDL_BuildAudioCVT(&probe, format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
                           static_cast<Uint8>(format.channels), static_cast<int>(format.samplesPerSecond),
@@ -115,7 +115,7 @@ SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& forma
     auto* b = new SoundBuffer;
     b->device = device;
     b->format = format;
-    b->samples.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);
+    b->samples.assign(bytes, SilenceByte(format));
     b->channel = TakeChannel(b);
     return b;
 }
@@ -125,11 +125,9 @@ SoundLockResult LockSoundBuffer(SoundBuffer* b, uint32_t offset, uint32_t bytes,
     if (first != nullptr) *first = {};
     if (second != nullptr) *second = {};
     if (b == nullptr || b->primary || b->locked || first == nullptr) return SoundLockResult::kFailed;
-    const uint32_t size = static_cast<uint32_t>(b->samples.size());
-    if (offset >= size) return SoundLockResult::kFailed;
+    if (!LockedRegion(b->samples, offset, bytes, first)) return SoundLockResult::kFailed;
     if (b->channel >= 0) Mix_HaltChannel(b->channel);  // its converted samples are about to change
     b->locked = true;
-    *first = {b->samples.data() + offset, std::min(bytes, size - offset)};
     return SoundLockResult::kLocked;
 }
 

@@ -3,29 +3,24 @@
 // files that every set-up writes, bare fighters for hand-built phases, and
 // seeding the one generator for a wanted sequence of draws.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
-#include <string>
 
 #include "fighters/fighter.h"
 #include "fighters/random.h"
 #include "fighters/roster_dispatch.h"
 #include "platform/headless_input.h"
+#include "tests/support/phase_name.h"
+#include "tests/support/temp_dir.h"
 
 namespace zuvo::test {
 
-// Moves the process into a fresh temporary folder, once.
+// Moves the process into a fresh temporary folder, once; the folder lasts
+// until the program ends.
 inline void EnterScratchDir() {
-    static bool entered = false;
-    if (entered) return;
-    char tmpl[] = "/tmp/zuvo_engine_XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    ASSERT_NE(dir, nullptr);
-    ASSERT_EQ(chdir(dir), 0);
-    entered = true;
+    static const zuvo::testing::ScopedTempDir dir;
+    ASSERT_NE(dir.path(), "/tmp") << "no temporary folder could be made";
 }
 
 // A real character set up in a scratch folder, with no input device.
@@ -76,10 +71,7 @@ inline void SeedForDraws(std::initializer_list<Draw> draws) {
     FAIL() << "no seed gives the wanted draws";
 }
 
-inline std::string PhaseName(PhaseRef ref) {
-    return std::string(RefStance(ref) == kStanceS ? "S" : "A") + std::to_string(RefMove(ref)) + "." +
-           std::to_string(RefPhase(ref));
-}
+using zuvo::testing::PhaseName;
 
 constexpr PhaseRef A(int32_t move, int32_t phase) { return MakePhaseRef(kStanceA, move, phase); }
 constexpr PhaseRef S(int32_t move, int32_t phase) { return MakePhaseRef(kStanceS, move, phase); }

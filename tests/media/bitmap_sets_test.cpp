@@ -12,14 +12,13 @@ namespace {
 
 using namespace zuvo;
 
-class BitmapSets : public ::testing::Test {
+class BitmapSets : public media_test::MediaTest {
 protected:
     void SetUp() override {
-        media_test::ResetMediaAndBackend();
+        MediaTest::SetUp();
         media_test::WriteAllImages();
         ASSERT_TRUE(StartDD(nullptr));
     }
-    void TearDown() override { media_test::ResetMediaAndBackend(); }
 
     static std::set<int32_t> Loaded() {
         std::set<int32_t> slots;
@@ -38,7 +37,6 @@ protected:
         return a;
     }
 
-    zuvo::testing::ScopedTempDir dir_;
 };
 
 TEST_F(BitmapSets, EachSetFillsItsSlots) {

@@ -15,15 +15,14 @@ constexpr uint8_t kFill = 250;
 uint8_t StageCode(int32_t column) { return static_cast<uint8_t>(1 + column % 100); }
 uint8_t SheetCode(int32_t x, int32_t y, int32_t salt) { return static_cast<uint8_t>(1 + (x * 7 + y * 3 + salt) % 150); }
 
-class Blits : public ::testing::Test {
+class Blits : public media_test::MediaTest {
 protected:
     void SetUp() override {
-        media_test::ResetMediaAndBackend();
+        MediaTest::SetUp();
         ASSERT_TRUE(StartDD(nullptr));  // no bitmap files: every slot empty
         InitCellRects();
         platform::FillRect(DisplayState::backBuffer, nullptr, kFill);
     }
-    void TearDown() override { media_test::ResetMediaAndBackend(); }
 
     // Puts a surface into the slot whose pixels are code(x, y), keyed on
     // magenta as the image sets key them.
@@ -47,7 +46,6 @@ protected:
         uint8_t At(int32_t x, int32_t y) const { return lock.pixels[y * lock.pitch + x]; }
     };
 
-    zuvo::testing::ScopedTempDir dir_;
 };
 
 TEST_F(Blits, StageFollowsTheCameraAndTheShake) {

@@ -10,13 +10,12 @@ namespace {
 using platform::headless::Failure;
 using namespace zuvo;
 
-class Display : public ::testing::Test {
+class Display : public media_test::MediaTest {
 protected:
     void SetUp() override {
-        media_test::ResetMediaAndBackend();
+        MediaTest::SetUp();
         media_test::WriteAllImages();
     }
-    void TearDown() override { media_test::ResetMediaAndBackend(); }
 
     static int32_t LoadedSlots() {
         int32_t n = 0;
@@ -31,7 +30,6 @@ protected:
         return v;
     }
 
-    zuvo::testing::ScopedTempDir dir_;
 };
 
 TEST_F(Display, StartLoadsTheFirstBitmapsAndPresents) {

@@ -11,15 +11,12 @@ namespace {
 
 using namespace zuvo;
 
-class GdiTest : public ::testing::Test {
+class GdiTest : public media_test::MediaTest {
 protected:
     void SetUp() override {
-        media_test::ResetMediaAndBackend();
+        MediaTest::SetUp();
         ASSERT_TRUE(StartDD(nullptr));
     }
-    void TearDown() override { media_test::ResetMediaAndBackend(); }
-
-    zuvo::testing::ScopedTempDir dir_;
 };
 
 TEST_F(GdiTest, CreatesEveryHandleAndReleaseDeletesThem) {

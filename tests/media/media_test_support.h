@@ -2,6 +2,8 @@
 // Shared set-up for the media tests: a fresh temporary working folder with
 // small generated bitmaps and MIDI files, and a full reset of the media
 // layer and the headless backend between tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +136,16 @@ inline void ResetMediaAndBackend() {
     platform::headless::ResetClock();
     platform::headless::ClearShownMessages();
 }
+
+// A test run inside a fresh temporary folder, with the media layer and the
+// headless backend reset before and after it.
+class MediaTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetMediaAndBackend(); }
+    void TearDown() override { ResetMediaAndBackend(); }
+
+    zuvo::testing::ScopedTempDir dir_;
+};
 
 // Writes every image file (each a small solid picture; the sizes the drawing
 // expects are not needed to load them).

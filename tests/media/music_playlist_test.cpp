@@ -18,17 +18,16 @@ using namespace zuvo;
 const std::string kLoadFailed = "セグメントロード失敗";
 const std::string kUnload = "アンロード失敗";
 
-class Music : public ::testing::Test {
+class Music : public media_test::MediaTest {
 protected:
     void SetUp() override {
-        media_test::ResetMediaAndBackend();
+        MediaTest::SetUp();
         for (const char* f : {"MUSIC3.mid", "MUSIC4.mid", "MUSIC1.mid", "MUSIC5.mid"}) media_test::WriteMidi(f);
         platform::headless::SetSegmentLengthMs("MUSIC3.mid", 1000);
         platform::headless::SetSegmentLengthMs("MUSIC4.mid", 2000);
         platform::headless::SetSegmentLengthMs("MUSIC1.mid", 3000);
         platform::headless::SetSegmentLengthMs("MUSIC5.mid", 4000);
     }
-    void TearDown() override { media_test::ResetMediaAndBackend(); }
 
     // The music start of the form's show handler.
     static void StartLikeTheForm() {
@@ -51,7 +50,6 @@ protected:
         return n;
     }
 
-    zuvo::testing::ScopedTempDir dir_;
 };
 
 TEST_F(Music, PlaylistLoopsAndMovesOnOnlyAtANaturalEnd) {

@@ -1,7 +1,6 @@
 // The characters with CharacterIds 2 to 6: vitals, ground line, the attack
 // moves each stance can reach, and the places where a character's moves are
 // shaped differently from the shared conventions.
-#include <bitset>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -12,10 +11,13 @@
 #include "fighters/fighter.h"
 #include "fighters/roster_dispatch.h"
 #include "fighters/roster_table.h"
+#include "tests/roster/roster_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuvo {
 namespace {
+
+using testing::ReachablePhases;
 
 Fighter gF;
 
@@ -30,37 +32,11 @@ void Become(int32_t characterId, int32_t playerNumber = 1) {
     ASSERT_TRUE(SetupCharacter(characterId, gF, playerNumber, playerNumber - 1));
 }
 
-bool IsAttackKind(int32_t kind) {
-    return kind == kKindAttack || kind == kKindArmoredAttack || kind == kKindTradingAttack;
-}
-
-// Every phase a fighter can be in: the stands, the phases the engine enters
-// itself (guard stun, stagger, victory, reactions, falls), and whatever their
-// links lead to.
-std::bitset<kPhaseCount> Reachable(const Fighter& f) {
-    std::bitset<kPhaseCount> seen;
-    std::vector<PhaseRef> todo;
-    for (Stance s = kStanceA; s <= kStanceS; ++s) {
-        for (auto [m, p] : {std::pair{0, 0}, {0, 1}, {1, 1}, {5, 0}, {6, 0}, {6, 2}, {6, 4}, {7, 0}, {8, 0},
-                            {9, 0}, {10, 0}, {11, 0}}) {
-            todo.push_back(P(s, m, p));
-        }
-    }
-    while (!todo.empty()) {
-        const PhaseRef r = todo.back();
-        todo.pop_back();
-        if (seen[r]) continue;
-        seen[r] = true;
-        for (PhaseRef t : f.At(r).links) todo.push_back(t);
-    }
-    return seen;
-}
-
-std::set<int32_t> ReachedAttacks(const std::bitset<kPhaseCount>& seen, Stance s) {
+std::set<int32_t> ReachedAttacks(const std::set<PhaseRef>& seen, Stance s) {
     std::set<int32_t> moves;
     for (int32_t m = kMoveFirstAttack; m <= kMoveLastAttack; ++m) {
         for (int32_t p = 0; p < kPhasesPerMove; ++p) {
-            if (seen[P(s, m, p)]) moves.insert(m);
+            if (seen.contains(P(s, m, p))) moves.insert(m);
         }
     }
     return moves;
@@ -136,17 +112,11 @@ TEST(FirstFive, VitalsGroundLineAndAttackSets) {
             EXPECT_EQ(gF.groundY, 280);
             EXPECT_EQ(gF.phase, P(kStanceA, 0, 0));
         }
-        EXPECT_EQ(gF.life, v.life);
-        EXPECT_EQ(gF.lifeCeiling, v.life);
-        EXPECT_EQ(gF.maxLife, v.life);
-        EXPECT_EQ(gF.stamina, v.stamina);
-        EXPECT_EQ(gF.maxStamina, v.stamina);
-        EXPECT_EQ(gF.lifeRegen, 8);
-        EXPECT_EQ(gF.staminaRegen, v.staminaRegen);
+        testing::ExpectVitals(gF, v.life, v.stamina, v.staminaRegen);
         EXPECT_EQ(At(kStanceA, 1, 1).kind, kKindGuardStun);
         EXPECT_EQ(At(kStanceS, 1, 1).kind, kKindGuardStun);
 
-        const auto seen = Reachable(gF);
+        const auto seen = ReachablePhases(gF);
         EXPECT_EQ(ReachedAttacks(seen, kStanceA), Range(v.firstA, v.lastA));
         EXPECT_EQ(ReachedAttacks(seen, kStanceS), Range(v.firstS, v.lastS));
         for (Stance s = kStanceA; s <= kStanceS; ++s) {
@@ -158,7 +128,7 @@ TEST(FirstFive, VitalsGroundLineAndAttackSets) {
                 // Exactly one phase the fighter can be in arms the attack, with a hit type.
                 int32_t armed = 0;
                 for (int32_t p = 0; p < kPhasesPerMove; ++p) {
-                    if (!seen[P(s, m, p)]) continue;
+                    if (!seen.contains(P(s, m, p))) continue;
                     EXPECT_NE(At(s, m, p).kind, kKindFiller);
                     if (At(s, m, p).arm == kArmSet) {
                         ++armed;
@@ -194,7 +164,7 @@ TEST(FirstFive, HornAttacksThatEndOnTheBlowAndAComboIntoPhaseOne) {
     EXPECT_EQ(At(kStanceA, 17, 1).cue, kHitCodeAttack);
     EXPECT_EQ(At(kStanceA, 17, 1).arm, kArmKeep);
     EXPECT_EQ(At(kStanceA, 17, 2).hitType, kHitKnockDown);
-    EXPECT_FALSE(Reachable(gF)[P(0, 17, 0)]);
+    EXPECT_FALSE(ReachablePhases(gF).contains(P(0, 17, 0)));
 
     // A18: the dearest, rising and falling over its first four phases.
     EXPECT_EQ(At(kStanceA, 18, 0).cost, 192);
@@ -205,9 +175,9 @@ TEST(FirstFive, HornAttacksThatEndOnTheBlowAndAComboIntoPhaseOne) {
     ExpectEnds(P(0, 18, 4), kStanceS);
 
     // Decisions on phases no link reaches keep their values.
-    const auto seen = Reachable(gF);
-    EXPECT_FALSE(seen[P(0, 12, 3)]);
-    EXPECT_FALSE(seen[P(0, 13, 3)]);
+    const auto seen = ReachablePhases(gF);
+    EXPECT_FALSE(seen.contains(P(0, 12, 3)));
+    EXPECT_FALSE(seen.contains(P(0, 13, 3)));
     const Phase& a12 = At(kStanceA, 12, 3);
     EXPECT_EQ(a12.kind, kKindStand);
     EXPECT_EQ(a12.frames, 6);

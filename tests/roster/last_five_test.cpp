@@ -17,7 +17,7 @@
 namespace zuvo {
 namespace {
 
-using testing::Name;
+using testing::PhaseName;
 using testing::Ref;
 using testing::SetUpFighter;
 
@@ -32,13 +32,7 @@ struct Vitals {
 
 void ExpectVitalsAndAttacks(Fighter& f, const Vitals& v) {
     EXPECT_EQ(f.characterId, v.characterId);
-    EXPECT_EQ(f.life, v.life);
-    EXPECT_EQ(f.lifeCeiling, v.life);
-    EXPECT_EQ(f.maxLife, v.life);
-    EXPECT_EQ(f.stamina, v.stamina);
-    EXPECT_EQ(f.maxStamina, v.stamina);
-    EXPECT_EQ(f.lifeRegen, 8);
-    EXPECT_EQ(f.staminaRegen, v.staminaRegen);
+    testing::ExpectVitals(f, v.life, v.stamina, v.staminaRegen);
     EXPECT_EQ(f.groundY, 290);
     EXPECT_EQ(f.y, 290);
     EXPECT_EQ(f.x, 500);
@@ -60,7 +54,7 @@ void ExpectRoutes(Fighter& f, std::initializer_list<Route> routes) {
     for (const Route& r : routes) {
         SCOPED_TRACE(std::string(r.from) + " link " + std::to_string(r.link));
         const Phase& p = f.At(Ref(r.from));
-        EXPECT_EQ(Name(p.links[r.link]), r.to);
+        EXPECT_EQ(PhaseName(p.links[r.link]), r.to);
         if (r.link >= kLinkGuard) {
             EXPECT_EQ(p.quick[r.link - kLinkGuard], 1);
         }
@@ -72,7 +66,7 @@ void ExpectRoutes(Fighter& f, std::initializer_list<Route> routes) {
 // of an attack, the stand it leaves the fighter in.
 void ExpectEnds(Fighter& f, std::initializer_list<std::pair<const char*, const char*>> ends) {
     for (const auto& [from, to] : ends) {
-        EXPECT_EQ(Name(f.At(Ref(from)).links[kLinkNone]), to) << from;
+        EXPECT_EQ(PhaseName(f.At(Ref(from)).links[kLinkNone]), to) << from;
     }
 }
 
@@ -81,7 +75,7 @@ void ExpectEnds(Fighter& f, std::initializer_list<std::pair<const char*, const c
 void ExpectDeadButtons(Fighter& f, const char* phase, std::initializer_list<int32_t> links, const char* stand) {
     for (int32_t link : links) {
         const Phase& p = f.At(Ref(phase));
-        EXPECT_EQ(Name(p.links[link]), stand) << phase << " link " << link;
+        EXPECT_EQ(PhaseName(p.links[link]), stand) << phase << " link " << link;
         EXPECT_EQ(p.quick[link - kLinkGuard], 0) << phase << " link " << link;
     }
 }
@@ -90,7 +84,7 @@ void ExpectDeadButtons(Fighter& f, const char* phase, std::initializer_list<int3
 std::vector<std::string> PhasesWhere(Fighter& f, const std::function<bool(const Phase&)>& pred) {
     std::vector<std::string> names;
     for (PhaseRef ref = 0; ref < kPhaseCount; ++ref) {
-        if (pred(f.At(ref))) names.push_back(Name(ref));
+        if (pred(f.At(ref))) names.push_back(PhaseName(ref));
     }
     return names;
 }
@@ -112,7 +106,7 @@ void ExpectNeverEntered(Fighter& f, Stance s, int32_t move) {
     for (PhaseRef ref = 0; ref < kPhaseCount; ++ref) {
         if (RefStance(ref) == s && RefMove(ref) == move) continue;
         for (PhaseRef target : f.At(ref).links) {
-            EXPECT_FALSE(RefStance(target) == s && RefMove(target) == move) << Name(ref) << " -> " << Name(target);
+            EXPECT_FALSE(RefStance(target) == s && RefMove(target) == move) << PhaseName(ref) << " -> " << PhaseName(target);
         }
     }
 }
@@ -210,7 +204,7 @@ TEST(LastFiveCharacters, AugustEarlyComboRingKindOneStepAndUnreachedAttack) {
                          {"S0.0", kLinkBoth, "S19.0", 144},
                      });
     EXPECT_EQ(f->At(Ref("A12.1")).arm, kArmSet);
-    EXPECT_EQ(Name(f->At(Ref("A12.1")).links[kLinkNone]), "A12.2");
+    EXPECT_EQ(PhaseName(f->At(Ref("A12.1")).links[kLinkNone]), "A12.2");
     ExpectEnds(*f, {{"A13.2", "S0.0"}, {"S18.4", "A0.0"}, {"S19.4", "S0.0"}, {"S17.2", "A0.0"}});
 
     // S19 steps back, steps in again on a kind-1 phase, then strikes.
@@ -302,13 +296,13 @@ TEST(LastFiveCharacters, SyamoHalfDashStartersAndStanceChangingRoutes) {
     for (const auto& [dash, next] : {std::pair{"S2.1", "S2.2"}, std::pair{"S2.3", "S2.4"}}) {
         for (int32_t link : {kLinkLA, kLinkRA, kLinkBoth}) {
             const Phase& p = f->At(Ref(dash));
-            EXPECT_EQ(Name(p.links[link]), next) << dash << " link " << link;
+            EXPECT_EQ(PhaseName(p.links[link]), next) << dash << " link " << link;
             EXPECT_EQ(p.quick[link - kLinkGuard], 0) << dash << " link " << link;
         }
     }
     // The rest of S2.1 is the template's.
-    EXPECT_EQ(Name(f->At(Ref("S2.1")).links[kLinkGuard]), "S1.0");
-    EXPECT_EQ(Name(f->At(Ref("S2.1")).links[kLinkAway]), "S3.0");
+    EXPECT_EQ(PhaseName(f->At(Ref("S2.1")).links[kLinkGuard]), "S1.0");
+    EXPECT_EQ(PhaseName(f->At(Ref("S2.1")).links[kLinkAway]), "S3.0");
 
     ExpectRoutes(*f, {
                          {"S0.0", kLinkLA, "S12.0", 72},
@@ -428,11 +422,11 @@ TEST_F(SteppedCharacter, CarniEntersTheFreeLeadInAndLeavesItAtOnce) {
     f().SetCurrentPhase(Ref("S0.0"));
     f().stamina = 200;
     StepWith(kLinkBoth);
-    EXPECT_EQ(Name(f().phase), "S17.0");
+    EXPECT_EQ(PhaseName(f().phase), "S17.0");
     EXPECT_EQ(f().stamina, 203);  // the stand's regeneration of 3, nothing paid
     EXPECT_EQ(f().attackLive, 0);
     StepWith(kLinkLA);
-    EXPECT_EQ(Name(f().phase), "S18.0");
+    EXPECT_EQ(PhaseName(f().phase), "S18.0");
     EXPECT_EQ(f().stamina, 203 - 72);
 }
 
@@ -441,7 +435,7 @@ TEST_F(SteppedCharacter, AugustRegeneratesOnTheKindOnePhaseInsideS19) {
     f().SetCurrentPhase(Ref("S0.0"));
     f().stamina = 300;
     StepWith(kLinkBoth);
-    EXPECT_EQ(Name(f().phase), "S19.0");
+    EXPECT_EQ(PhaseName(f().phase), "S19.0");
     EXPECT_EQ(f().stamina, 300 + 5 - 144);
     ASSERT_TRUE(StepUntil("S19.2"));
     const int32_t entered = f().stamina;
@@ -460,22 +454,22 @@ TEST_F(SteppedCharacter, SyamoDashInStanceSTakesAttacksOnlyOnItsSecondAndFourthP
     StepWith(kLinkToward);
     ASSERT_TRUE(StepUntil("S2.1"));
     StepWith(kLinkLA);
-    EXPECT_EQ(Name(f().phase), "S2.1");
+    EXPECT_EQ(PhaseName(f().phase), "S2.1");
     ASSERT_TRUE(StepUntil("S2.2"));
     StepWith(kLinkLA);
-    EXPECT_EQ(Name(f().phase), "S12.0");
+    EXPECT_EQ(PhaseName(f().phase), "S12.0");
 
     f().SetCurrentPhase(Ref("A2.1"));
     f().tick = 0;
     StepWith(kLinkRA);
-    EXPECT_EQ(Name(f().phase), "A16.0");
+    EXPECT_EQ(PhaseName(f().phase), "A16.0");
 }
 
 TEST_F(SteppedCharacter, KarasuA19RisesStrikesAndLandsBelowTheGroundLine) {
     Bind(11);
     f().stamina = 300;
     StepWith(kLinkBoth);
-    ASSERT_EQ(Name(f().phase), "A19.0");
+    ASSERT_EQ(PhaseName(f().phase), "A19.0");
     int32_t highest = f().y;
     for (int32_t i = 0; i < 60 && f().phase != Ref("A19.4"); ++i) {
         StepWith(kLinkNone);
@@ -492,7 +486,7 @@ TEST_F(SteppedCharacter, KarasuA19RisesStrikesAndLandsBelowTheGroundLine) {
     // Five of its six steps show below the line; the sixth step's drop is
     // taken back at once by landing in the stand.
     EXPECT_EQ(lowest, 290 + 20);
-    EXPECT_EQ(Name(f().phase), "S0.0");
+    EXPECT_EQ(PhaseName(f().phase), "S0.0");
     EXPECT_EQ(f().y, 290);
 }
 

@@ -14,7 +14,7 @@
 namespace zuvo {
 namespace {
 
-using testing::Name;
+using testing::PhaseName;
 
 struct AttackCounts {
     int32_t attacks = 0;
@@ -133,7 +133,7 @@ TEST(RosterAggregate, EveryAttackFollowsTheSharedConventions) {
         // Every link of every phase the engine can reach stays inside moves
         // the character defines.
         for (PhaseRef ref : testing::ReachablePhases(*f)) {
-            EXPECT_TRUE(Defines(r, ref)) << "reached " << Name(ref);
+            EXPECT_TRUE(Defines(r, ref)) << "reached " << PhaseName(ref);
         }
     }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by the roster tests: phases written in the move-table
-// notation ("A12.3", "S0.0"), a fighter set up as one character inside a
-// temporary folder, and the phases an attack actually runs through.
+// notation ("A12.3", "S0.0"; phase_name.h), a fighter set up as one
+// character inside a temporary folder, the vitals every set-up gives, and
+// the phases an attack actually runs through.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -10,24 +13,10 @@
 
 #include "fighters/fighter.h"
 #include "fighters/roster_dispatch.h"
+#include "tests/support/phase_name.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuvo::testing {
-
-// "A12.3" -> the reference of stance A, move 12, phase 3. Aborts the test
-// binary on a malformed name, which is a typo in the test itself.
-inline PhaseRef Ref(const std::string& name) {
-    const Stance stance = name.at(0) == 'S' ? kStanceS : kStanceA;
-    const size_t dot = name.find('.');
-    const int32_t move = std::stoi(name.substr(1, dot - 1));
-    const int32_t phase = std::stoi(name.substr(dot + 1));
-    return MakePhaseRef(stance, move, phase);
-}
-
-inline std::string Name(PhaseRef ref) {
-    return std::string(RefStance(ref) == kStanceA ? "A" : "S") + std::to_string(RefMove(ref)) + "." +
-           std::to_string(RefPhase(ref));
-}
 
 // A fighter bound to one character as player 1. The set-up writes the
 // button map into the current folder, so it runs inside a temporary one.
@@ -47,8 +36,16 @@ private:
     bool ok_ = false;
 };
 
-inline bool IsAttackKind(int32_t kind) {
-    return kind == kKindAttack || kind == kKindArmoredAttack || kind == kKindTradingAttack;
+// The vitals a set-up gives: the life fills its ceiling and its maximum,
+// the stamina its maximum, and every character regains 8 life a step.
+inline void ExpectVitals(const Fighter& f, int32_t life, int32_t stamina, int32_t staminaRegen) {
+    EXPECT_EQ(f.life, life);
+    EXPECT_EQ(f.lifeCeiling, life);
+    EXPECT_EQ(f.maxLife, life);
+    EXPECT_EQ(f.stamina, stamina);
+    EXPECT_EQ(f.maxStamina, stamina);
+    EXPECT_EQ(f.lifeRegen, 8);
+    EXPECT_EQ(f.staminaRegen, staminaRegen);
 }
 
 // The attack moves a stance defines: phase 0 is an attack phase that

@@ -38,10 +38,6 @@ void Offer(SheetPlan* plan, const zuvo::Phase& phase, int32_t priority, int32_t 
     cell.pose = pose;
 }
 
-bool IsAttackKind(int32_t kind) {
-    return kind == zuvo::kKindAttack || kind == zuvo::kKindArmoredAttack || kind == zuvo::kKindTradingAttack;
-}
-
 void PlanBasic(SheetPlan* plan, const zuvo::Phase& phase, int32_t stance, int32_t move, int32_t index) {
     switch (phase.kind) {
         case zuvo::kKindStand:
@@ -116,7 +112,7 @@ void PlanAttack(SheetPlan* plan, const zuvo::Fighter& f, const bool* reachable, 
             Offer(plan, phase, kPriorityLeadIn, stance, Airborne(LeadInPose(strike, stance, progress), jumps));
         } else if (i == active) {
             Offer(plan, phase, kPriorityActive, stance, Airborne(ActivePose(strike, stance), jumps));
-        } else if (IsAttackKind(phase.kind)) {
+        } else if (zuvo::IsAttackKind(phase.kind)) {
             Offer(plan, phase, kPriorityFollow, stance,
                   Airborne(FollowThroughPose(strike, stance), jumps && phase.dy != 0));
         } else {

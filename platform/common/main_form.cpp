@@ -1,0 +1,42 @@
+// The main-form calls both backends share.
+#include "common/main_form.h"
+
+#include "platform/message_box.h"
+
+namespace platform {
+namespace main_form {
+
+Application& App() {
+    static Application app;
+    return app;
+}
+
+Window* NewWindow(const FormDescription& description, const FormHandlers& handlers) {
+    auto* window = new Window;
+    window->description = description;
+    window->handlers = handlers;
+    window->caption = description.caption != nullptr ? description.caption : "";
+    return window;
+}
+
+}  // namespace main_form
+
+void SetApplicationTitle(const char* title) { main_form::App().title = title != nullptr ? title : ""; }
+
+void SetIdleHandler(IdleHandler handler, void* context) {
+    main_form::App().idle = handler;
+    main_form::App().idleContext = context;
+}
+
+void CloseForm(Window* window) {
+    main_form::Application& app = main_form::App();
+    if (window == nullptr || window != app.form || app.closing) return;
+    app.closing = true;
+    if (window->handlers.onClose != nullptr) window->handlers.onClose(window->handlers.context);
+}
+
+bool FormIsClosed() { return main_form::App().form == nullptr || main_form::App().closing; }
+
+void ShowException(const char* what) { ShowMessageBox(what != nullptr ? what : "unknown error", "Error"); }
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "common/music_loader.h"
+
+namespace platform {
+
+bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
+    if (loader == nullptr || directory == nullptr) return false;
+    loader->directory = directory;
+    return true;
+}
+
+std::string SegmentPath(const MusicLoader& loader, const char* fileName) {
+    if (loader.directory.empty() || fileName[0] == '/') return fileName;
+    return loader.directory + "/" + fileName;
+}
+
+}  // namespace platform
