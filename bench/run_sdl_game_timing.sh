@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Times the real game's start-up and frame pacing on the SDL backend under a
+# virtual X display of 800 x 600, each benchmark in a fresh process.
+# usage: bench/run_sdl_game_timing.sh BUILD_DIR   (after building sdl_game_bench
+#        and game-assets in BUILD_DIR)
+set -euo pipefail
+build="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
+bench="$build/bench/sdl_game_bench"
+run="$build/run"
+[ -x "$bench" ] || { echo "no $bench: build the sdl_game_bench target"; exit 1; }
+[ -d "$run/zuvo_gazou" ] || { echo "no pictures in $run: build the game-assets target"; exit 1; }
+work="$(mktemp -d /tmp/zuvo-timing-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+ln -s "$run/zuvo_gazou" "$work/zuvo_gazou"
+for f in "$run"/*.mid "$run"/key_sikii.ini; do
+  [ -e "$f" ] && ln -s "$f" "$work/"
+done
+cd "$work"
+for name in BM_StartUpToFirstFrame BM_FramePacing; do
+  SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 800x600x24" \
+    "$bench" --benchmark_filter="^$name/" "${@:2}"
+done

@@ -1,0 +1,89 @@
+#!/bin/bash
+# The real game on the SDL backend without a display, without an audio
+# device, and with damaged music files. Each case runs in a fresh copy of
+# the run folder; the game must end with status 0 (by itself, or on a
+# terminate signal, which closes its form) and write nothing but the
+# button maps.
+# usage: sdl_failures.sh GAME RUN_DIR CASE   (CASE: no-display | no-audio | damaged-music)
+set -u
+game=$1
+run_dir=$2
+case_name=$3
+
+[ -x "$game" ] || { echo "no game executable at $game"; exit 1; }
+[ -d "$run_dir/zuvo_gazou" ] || { echo "no pictures in $run_dir"; exit 1; }
+
+work=$(mktemp -d /tmp/zuvo-sdl-failure-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
+for f in "$run_dir"/*.mid; do cp "$f" "$work/"; done
+cd "$work"
+
+fail() { echo "FAILED: $*"; echo "--- the game's messages:"; cat "$work/stderr.txt"; exit 1; }
+
+# Runs the game with the given environment; ends it after $1 seconds with a
+# terminate signal unless it ended by itself. Sets status.
+run_game() {
+    local seconds=$1
+    shift
+    env "$@" ZUVO_NO_MESSAGE_BOX=1 "$game" 2> "$work/stderr.txt" > /dev/null &
+    local pid=$!
+    for _ in $(seq 1 $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid"
+        for _ in $(seq 1 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            kill -KILL "$pid"
+            fail "the game did not close on a terminate signal"
+        fi
+    fi
+    wait "$pid"
+    status=$?
+}
+
+count() { grep -c -F "$1" "$work/stderr.txt"; }
+listing() { find . -path ./stderr.txt -prune -o -print | sort; }
+
+if [ "$case_name" = damaged-music ]; then
+    head -c 3000 /dev/urandom > MUSIC4.mid
+    : > MUSIC1.mid
+fi
+before=$(listing)
+case "$case_name" in
+    no-display)
+        # No X server to reach: the display does not start and the game ends
+        # at once, before the title, so not even the button maps are written.
+        run_game 20 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
+        ;;
+    no-audio)
+        # No audio device: one message, then a silent game.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-audio-driver
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'DirectSoundオブジェクトの作成に失敗')" -eq 1 ] || fail "the missing device was not reported once"
+        ;;
+    damaged-music)
+        # MUSIC4.mid is garbage and MUSIC1.mid empty: each fails its load
+        # with one message; MUSIC3.mid still plays, MUSIC5.mid is not tried.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"
+        ;;
+    *)
+        echo "unknown case $case_name"
+        exit 2
+        ;;
+esac
+if [ "$case_name" != no-display ]; then
+    extra=$(comm -13 <(echo "$before") <(listing) | tr '\n' ' ')
+    [ "$extra" = "./player1.jba ./player2.jba " ] || fail "unexpected files: $extra"
+fi
+echo "ok: $case_name"
+exit 0
