@@ -116,6 +116,16 @@ bool ClearColorKey(Surface* surface) {
     return true;
 }
 
+namespace {
+
+// A keyed row copy. Source and destination never overlap (a blit within one
+// surface reads from a copy), which lets the compiler vectorise the loop.
+__attribute__((noinline)) void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
+    for (int32_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+}
+
+}  // namespace
+
 bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect, uint32_t flags) {
     if (dest == nullptr || src == nullptr || Busy(dest) || Busy(src)) return false;
     const Rect d = destRect != nullptr ? *destRect : Whole(dest);
@@ -156,7 +166,7 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
                 if (!keyed) {
                     std::memcpy(out, in, static_cast<size_t>(count));
                 } else {
-                    for (int32_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+                    CopyRowKeyed(out, in, count, key);
                 }
             } else {
                 const uint8_t* in = srow + (s.right - 1 - first);
