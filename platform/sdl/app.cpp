@@ -69,7 +69,11 @@ void SetFormPosition(Window* window, int32_t left, int32_t top) {
     if (window == nullptr || window->window == nullptr) return;
     window->description.left = left;
     window->description.top = top;
-    SDL_SetWindowPosition(window->window, left, top);
+    // Each move makes SDL wait for a window manager's answer; skip a move
+    // that changes nothing.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window->window, &x, &y);
+    if (x != left || y != top) SDL_SetWindowPosition(window->window, left, top);
 }
 
 void RunApplication() {

@@ -33,8 +33,13 @@ bool TakeDisplay(Window* window) {
         SDL_Rect bounds;
         const int index = SDL_GetWindowDisplayIndex(window->window);
         if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) == 0) {
-            SDL_SetWindowPosition(window->window, bounds.x, bounds.y);
-            SDL_SetWindowSize(window->window, bounds.w, bounds.h);
+            // Each request makes SDL wait for a window manager's answer, so
+            // ask only for what is not so already.
+            int x = 0, y = 0, w = 0, h = 0;
+            SDL_GetWindowPosition(window->window, &x, &y);
+            SDL_GetWindowSize(window->window, &w, &h);
+            if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(window->window, bounds.x, bounds.y);
+            if (w != bounds.w || h != bounds.h) SDL_SetWindowSize(window->window, bounds.w, bounds.h);
         }
         if (SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
         SDL_RaiseWindow(window->window);
