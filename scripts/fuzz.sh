@@ -10,7 +10,7 @@ cmake --build "$dir" -j "$(nproc)"
 for target in "$dir"/*_fuzz; do
   name="$(basename "$target" _fuzz)"
   work="$(mktemp -d)"
-  cp -r "$root/fuzz/corpus/$name/." "$work/"
+  if [ -d "$root/fuzz/corpus/$name" ]; then cp -r "$root/fuzz/corpus/$name/." "$work/"; fi
   echo "fuzzing $name for ${seconds}s"
   "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 "$work"
   rm -rf "$work"
