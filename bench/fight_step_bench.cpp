@@ -1,27 +1,18 @@
 // One fight step of two computer-driven fighters: both steps and the
 // resolution of their attacks.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
 #include "platform/headless_input.h"
 #include "tests/fighters/soak.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-// Set-ups write the button-map files into the current folder.
-bool EnterScratchDir() {
-    char tmpl[] = "/tmp/zuvo_bench_XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir != nullptr && chdir(dir) == 0;
-}
-
 void BM_FightStep(benchmark::State& state) {
-    if (!EnterScratchDir()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
+    // Set-ups write the button-map files into the current folder.
+    zuvo::testing::ScopedTempDir scratch;
     platform::headless::ResetInput();
     const zuvo::soak::Pairing pairing = {1, 1, 1, 2};
     zuvo::soak::SetUpPairing(pairing);
