@@ -55,7 +55,10 @@ Window* CreateMainForm(const FormDescription& description, const FormHandlers& h
         w = screen.w;
         h = screen.h;
     }
-    form->window = SDL_CreateWindow(name.c_str(), x, y, w, h, flags);
+    // Made for OpenGL from the start: the renderer would otherwise make the
+    // window again, with a second round of mapping and full-screen waits.
+    form->window = SDL_CreateWindow(name.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (form->window == nullptr) form->window = SDL_CreateWindow(name.c_str(), x, y, w, h, flags);
     if (form->window == nullptr) {
         delete form;
         return nullptr;

@@ -7,6 +7,7 @@
 #include "core/frame_convert.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_state.h"
+#include "sdl/window_manager.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,11 @@ bool TakeDisplay(Window* window) {
             if (x != bounds.x || y != bounds.y) SDL_SetWindowPosition(window->window, bounds.x, bounds.y);
             if (w != bounds.w || h != bounds.h) SDL_SetWindowSize(window->window, bounds.w, bounds.h);
         }
-        if (SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        // Without a window manager the window already is all there is on
+        // the screen, and asking would only wait for an answer that never comes.
+        if (sdl::WindowManagerPresent(window->window) &&
+            SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            return false;
         SDL_RaiseWindow(window->window);
         SDL_ShowCursor(SDL_DISABLE);  // nothing on the game's screens is pointed at
     }

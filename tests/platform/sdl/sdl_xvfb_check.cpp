@@ -1,6 +1,6 @@
 // A presented frame reaches a real window: the test runs itself again under
-// Xvfb, presents a known picture and compares a screenshot of the root
-// window with it in a few pixels.
+// Xvfb, bare and with a window manager, presents a known picture and
+// compares a screenshot of the root window with it in a few pixels.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "common/main_form.h"
 #include "platform/app.h"
 #include "platform/display.h"
+#include "sdl/window_manager.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
     child.window = platform::CreateMainForm({"ZUVO-DARVELO", 792, 575, 224, 138, true},
                                             {&child, ChildShow, nullptr, ChildClose});
     ASSERT_NE(child.window, nullptr);
+    // The display skips the full-screen request exactly when nobody manages windows.
+    const bool managed = std::string(std::getenv("ZUVO_XVFB_MANAGED") != nullptr ? std::getenv("ZUVO_XVFB_MANAGED") : "") == "1";
+    EXPECT_EQ(platform::sdl::WindowManagerPresent(child.window->window), managed);
     platform::SetIdleHandler(ChildIdle, &child);
     platform::RunApplication();
 
@@ -118,28 +123,57 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
     }
 }
 
-TEST(Xvfb, PresentedFrameReachesARealWindow) {
-    if (ChildMode()) GTEST_SKIP();
+// Runs this program's child test under Xvfb; with a window manager, openbox
+// is started first and waited for.
+void RunChildUnderXvfb(bool managed) {
     if (!Have("xvfb-run") || !Have("import")) GTEST_SKIP() << "xvfb-run or import is not installed";
+    if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string shot = std::string(dir) + "/root.ppm";
+    const std::string inside = std::string(dir) + "/inside.sh";
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     self[n] = '\0';
+    {
+        std::FILE* f = std::fopen(inside.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        if (managed) {
+            std::fputs("openbox >/dev/null 2>&1 &\n"
+                       "for i in $(seq 100); do\n"
+                       "  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break\n"
+                       "  sleep 0.1\n"
+                       "done\n",
+                       f);
+        }
+        std::fprintf(f, "'%s' --gtest_filter=XvfbChild.* --gtest_brief=1\nstatus=$?\n%sexit $status\n", self,
+                     managed ? "kill %1 2>/dev/null\n" : "");
+        std::fclose(f);
+    }
     // The child's leak check is left out: the X11 and D-Bus client libraries
     // keep allocations for the life of the process (the dummy-driver tests
     // check the backend's own memory).
     std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
     asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
     const std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=" + asan + " ZUVO_XVFB_CHILD=" + shot +
-                                " xvfb-run -a -s '-screen 0 800x600x24' '" + self +
-                                "' --gtest_filter=XvfbChild.* --gtest_brief=1";
+                                " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0") +
+                                " xvfb-run -a -s '-screen 0 800x600x24' bash '" + inside + "'";
     const int status = std::system(command.c_str());
     unlink(shot.c_str());
+    unlink(inside.c_str());
     rmdir(dir);
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
+}
+
+TEST(Xvfb, PresentedFrameReachesARealWindow) {
+    if (ChildMode()) GTEST_SKIP();
+    RunChildUnderXvfb(false);
+}
+
+TEST(Xvfb, PresentedFrameCoversTheScreenUnderAWindowManager) {
+    if (ChildMode()) GTEST_SKIP();
+    RunChildUnderXvfb(true);
 }
 
 }  // namespace
