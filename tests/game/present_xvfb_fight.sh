@@ -49,11 +49,36 @@ press() {  # a key held long enough for a few frames to see it
     sleep 0.25
     xdotool keyup "$1"
 }
+picture() { import -window "$window" -depth 8 ppm:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+# Waits up to 60 s for the window's picture to differ from $1 (the frames
+# come slowly on a loaded machine or under the sanitizers).
+changed_from() {
+    for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || { echo "the game ended early" >&2; cat "$work/game.log" >&2; exit 1; }
+        now=$(picture)
+        [ "$now" != "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "the picture never changed from $2" >&2
+    exit 1
+}
 
-sleep 3.5          # the title's 60 frames
-press h            # menu: arcade
-sleep 1
-press h            # select: the first character
+# The title is the first picture: wait for the window to be drawn at all.
+for _ in $(seq 1 300); do
+    import -window "$window" -depth 8 ppm:"$work/first.ppm" 2>/dev/null
+    [ "$(convert "$work/first.ppm" -format "%[max]" info: 2>/dev/null)" != 0 ] && break
+    sleep 0.2
+done
+title=$(md5sum <"$work/first.ppm" | cut -d' ' -f1)
+changed_from "$title" "the title"   # its 60 frames, then the menu
+sleep 0.5
+menu=$(picture)
+press h                             # menu: arcade
+changed_from "$menu" "the menu"
+sleep 0.5
+select=$(picture)
+press h                             # select: the first character
+changed_from "$select" "the select screen"
 sleep 7            # the intro's 110 frames and a few seconds of the fight
 import -window "$window" "$shot"
 
