@@ -37,6 +37,7 @@ for name in zuvo_gazou MUSIC1.mid MUSIC3.mid MUSIC4.mid MUSIC5.mid; do
 done
 cd "$work"
 
+. "$(dirname "$0")/../support/no_leak_check.sh"
 ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
 pid=$!
 

@@ -41,10 +41,11 @@ empty=$(shot)  # the bare screen, before the game draws
 SDL_AUDIODRIVER=dummy "$game" &
 pid=$!
 wid=""
-for _ in $(seq 1 100); do
+# Up to a minute: start-up is slow under the sanitizers on a loaded machine.
+for _ in $(seq 1 600); do
     wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
     [ -n "$wid" ] && break
-    kill -0 "$pid" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the game ended with status $? before its window appeared"; exit 1; }
     sleep 0.1
 done
 [ -n "$wid" ] || { echo "the game's window never appeared"; stop; }
@@ -86,5 +87,6 @@ echo "game ended with status $status"
 exit "$status"
 INSIDE
 
+. "$(dirname "$0")/../support/no_leak_check.sh"
 cd "$work"
 xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inside.sh" "$game"

@@ -19,6 +19,8 @@ ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
 for f in "$run_dir"/*.mid; do cp "$f" "$work/"; done
 cd "$work"
 
+. "$(dirname "$0")/../support/no_leak_check.sh"
+
 fail() { echo "FAILED: $*"; echo "--- the game's messages:"; cat "$work/stderr.txt"; exit 1; }
 
 # Runs the game with the given environment; ends it after $1 seconds with a
