@@ -71,11 +71,10 @@ void Fighter::MoveAndRegen(const Fighter& opponent) {
     }
     y += cur.dy;
     if (Regenerates(cur.kind)) {
-        // A guarded knock-down lowers the ceiling below the life left;
-        // regeneration then simply stops instead of taking life away.
-        if (life < lifeCeiling) {
-            life = life + lifeRegen < lifeCeiling ? life + lifeRegen : lifeCeiling;
-        }
+        // Clamped to the ceiling even from above it: a guarded knock-down
+        // lowers the ceiling below the life left, and the first resting step
+        // then takes the difference.
+        life = life + lifeRegen < lifeCeiling ? life + lifeRegen : lifeCeiling;
         stamina = stamina + staminaRegen < maxStamina ? stamina + staminaRegen : maxStamina;
     }
 }

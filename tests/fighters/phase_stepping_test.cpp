@@ -177,9 +177,10 @@ TEST_F(PhaseStepping, RegenerationOnlyInRestingKindsAndUpToItsCeilings) {
         {kKindBackStep, 1000, 2000, 100, 1008, 105},
         {kKindAttack, 1000, 2000, 100, 1000, 100},
         {kKindSwitch, 1000, 2000, 100, 1000, 100},
-        // A guarded knock-down can leave life above the ceiling: regeneration
-        // stops there and never takes life away.
-        {kKindStand, 1100, 1000, 100, 1100, 105},
+        // A guarded knock-down can leave life above the ceiling: the first
+        // resting step brings it down to the ceiling.
+        {kKindStand, 1100, 1000, 100, 1000, 105},
+        {kKindAttack, 1100, 1000, 100, 1100, 100},
     };
     for (const Case& c : cases) {
         SetUp();

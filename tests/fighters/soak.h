@@ -164,8 +164,12 @@ inline Report Run(const Pairing& p, int32_t frames) {
         if (InStun(gRight)) gRight.StepStun();
         else rightCue = gRight.Step(gLeft);
         detail::CheckFighter(report, gRight, "right", "after its step");
-        if (gLeft.life < leftLifeBefore) detail::Violation(report, "left lost life while stepping");
-        if (gRight.life < rightLifeBefore) detail::Violation(report, "right lost life while stepping");
+        // Stepping takes life only down to a ceiling that a guarded
+        // knock-down left below it.
+        if (gLeft.life < leftLifeBefore && gLeft.life != gLeft.lifeCeiling)
+            detail::Violation(report, "left lost life while stepping");
+        if (gRight.life < rightLifeBefore && gRight.life != gRight.lifeCeiling)
+            detail::Violation(report, "right lost life while stepping");
 
         const int32_t leftLifeStepped = gLeft.life;
         const int32_t rightLifeStepped = gRight.life;
