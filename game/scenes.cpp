@@ -5,6 +5,7 @@
 #include "game/game_context.h"
 #include "game/sound_cues.h"
 #include "media/bitmap_sets.h"
+#include "media/device_record.h"
 #include "media/display.h"
 #include "media/music_playlist.h"
 #include "media/sound_effects.h"
@@ -271,15 +272,6 @@ void GameContext::OverExit() {
 
 // --- shutdown ---
 
-void GameContext::Shutdown() {
-    ReleaseDD();
-    StopMusic();
-    CloseDM();
-    for (platform::SoundBuffer* buffer : SoundBuffers) StopEffect(buffer);
-    for (platform::SoundBuffer*& buffer : SoundBuffers) {
-        if (buffer != nullptr) ReleaseEffect(buffer);
-    }
-    ReleaseDS();
-}
+void GameContext::Shutdown() { gDevices.Release(); }
 
 }  // namespace zuvo

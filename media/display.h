@@ -3,25 +3,19 @@
 // presenting each frame, and release at shutdown.
 #include <cstdint>
 
+#include "media/device_record.h"
 #include "platform/display.h"
 
 namespace zuvo {
 
-// The display's objects. One record for the whole run; every field starts
-// zero or null.
+// The display's objects (gDevices.display) by the names the code uses.
 struct DisplayState {
-    static inline platform::Display* directDraw = nullptr;
-    static inline platform::Surface* primary = nullptr;
-    // The caller's own reference to the primary's back buffer: the target of
-    // every blit and of all GDI drawing.
-    static inline platform::Surface* backBuffer = nullptr;
-    // Cuts every blit onto the back buffer to (0, 0)-(800, 600).
-    static inline platform::Clipper* clipper = nullptr;
-    // 1 once StartDD has completed; never reset.
-    static inline int32_t ready = 0;
-    // The surface value of white, the screens' fill colour (set by the form's
-    // show handler after the GDI objects are made).
-    static inline uint32_t whitePixel = 0;
+    static inline platform::Display*& directDraw = gDevices.display.directDraw;
+    static inline platform::Surface*& primary = gDevices.display.primary;
+    static inline platform::Surface*& backBuffer = gDevices.display.backBuffer;
+    static inline platform::Clipper*& clipper = gDevices.display.clipper;
+    static inline int32_t& ready = gDevices.display.ready;
+    static inline uint32_t& whitePixel = gDevices.display.whitePixel;
 };
 
 // The colours the program measures on a loaded surface.

@@ -3,23 +3,22 @@
 // and the rectangle outline of the spark boxes and cursors.
 #include <cstdint>
 
+#include "media/device_record.h"
 #include "platform/gdi.h"
 
 namespace zuvo {
 
+// The GDI objects (gDevices.gdi) by the names the code uses.
 struct GdiObjects {
-    // The back buffer's device context, held only between a screen's GetDC
-    // and its ReleaseDC within one frame.
-    static inline platform::DeviceContext* dc = nullptr;
-    // The box for the fight overlay's centred text.
-    static inline platform::Rect textRect = {};
-    static inline platform::Pen* PenSparkRed = nullptr;   // 1 px red: spark box outline
-    static inline platform::Pen* PenGaugeFill = nullptr;  // 7 px red: a gauge's value line
-    static inline platform::Pen* PenRule = nullptr;       // 4 px dark grey: separators, sweeps
-    static inline platform::Pen* PenSparkGray = nullptr;  // 1 px grey: spark box outline
-    static inline platform::Pen* PenGaugeBack = nullptr;  // 7 px white: a gauge's background line
-    static inline platform::Pen* PenCursor = nullptr;     // 3 px light grey: key-config cursors
-    static inline platform::Font* HudFont = nullptr;      // all text on the screens
+    static inline platform::DeviceContext*& dc = gDevices.gdi.dc;
+    static inline platform::Rect& textRect = gDevices.gdi.textRect;
+    static inline platform::Pen*& PenSparkRed = gDevices.gdi.PenSparkRed;
+    static inline platform::Pen*& PenGaugeFill = gDevices.gdi.PenGaugeFill;
+    static inline platform::Pen*& PenRule = gDevices.gdi.PenRule;
+    static inline platform::Pen*& PenSparkGray = gDevices.gdi.PenSparkGray;
+    static inline platform::Pen*& PenGaugeBack = gDevices.gdi.PenGaugeBack;
+    static inline platform::Pen*& PenCursor = gDevices.gdi.PenCursor;
+    static inline platform::Font*& HudFont = gDevices.gdi.HudFont;
 };
 
 // Makes the six pens and the font, once at start-up. A pen or font that

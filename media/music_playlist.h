@@ -3,6 +3,7 @@
 // F1 to F4 jumping to a track, and the shutdown of the music system.
 #include <cstdint>
 
+#include "media/device_record.h"
 #include "platform/music.h"
 
 namespace platform {
@@ -11,22 +12,15 @@ struct Window;
 
 namespace zuvo {
 
-struct MusicSegmentSlot {
-    platform::MusicSegment* segment = nullptr;
-    // The segment's length in music time as it reports it after loading.
-    int32_t length = 0;
-};
-
-constexpr int32_t kMusicSlotCount = 4;  // slots A, B, C, D
-
+// The music system (gDevices.music) by the names the code uses.
 struct MusicState {
-    static inline platform::MusicPerformance* performance = nullptr;
-    static inline platform::MusicLoader* loader = nullptr;
-    static inline MusicSegmentSlot slots[kMusicSlotCount] = {};
+    static inline platform::MusicPerformance*& performance = gDevices.music.performance;
+    static inline platform::MusicLoader*& loader = gDevices.music.loader;
+    static inline MusicSegmentSlot (&slots)[kMusicSlotCount] = gDevices.music.slots;
 };
 
-// The slot that plays, 1 (A) to 4 (D).
-inline int32_t MusicTrack = 1;
+// The slot that plays, 1 (A) to 4 (D) (gDevices.musicTrack).
+inline int32_t& MusicTrack = gDevices.musicTrack;
 
 // The playlist: track n plays slot n - 1 from this file, and is followed by
 // track n % 4 + 1 when it ends.

@@ -3,6 +3,7 @@
 // built-in WAVE resources, and playing or stopping one of them.
 #include <cstdint>
 
+#include "media/device_record.h"
 #include "platform/sound.h"
 
 namespace platform {
@@ -11,18 +12,17 @@ struct Window;
 
 namespace zuvo {
 
-constexpr int32_t kSoundBufferCount = 15;
-
+// The sound device (gDevices.sound) by the names the code uses.
 struct SoundState {
-    // 1 once InitDS holds the device and the primary buffer; never reset.
-    static inline int32_t ready = 0;
-    static inline platform::SoundDevice* device = nullptr;
-    static inline platform::SoundBuffer* primary = nullptr;
+    static inline int32_t& ready = gDevices.sound.ready;
+    static inline platform::SoundDevice*& device = gDevices.sound.device;
+    static inline platform::SoundBuffer*& primary = gDevices.sound.primary;
 };
 
-// The fifteen effect buffers, in the order they are made: the left player's
-// six, the right player's six, then the three menu sounds.
-inline platform::SoundBuffer* SoundBuffers[kSoundBufferCount] = {};
+// The fifteen effect buffers (gDevices.soundBuffers), in the order they are
+// made: the left player's six, the right player's six, then the three menu
+// sounds.
+inline platform::SoundBuffer* (&SoundBuffers)[kSoundBufferCount] = gDevices.soundBuffers;
 
 // Places in SoundBuffers.
 constexpr int32_t kSoundLeftSet = 0;

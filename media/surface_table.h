@@ -3,12 +3,11 @@
 // and cut-in cell rectangles, and the loading of one bitmap into a surface.
 #include <cstdint>
 
+#include "media/device_record.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
 
 namespace zuvo {
-
-constexpr int32_t kSurfaceSlotCount = 37;
 
 // Slots by use.
 constexpr int32_t kSlotDown = 0;      // shared sheet 0
@@ -22,17 +21,15 @@ constexpr int32_t kSlotGaugeFrameLife = 31;
 constexpr int32_t kSlotGaugeFrameStamina = 32;
 constexpr int32_t kSlotCutInFirst = 33;  // knock-out cut-ins: slots 33..36
 
-// Each slot is empty (null) or owns one surface.
-inline platform::Surface* SurfaceTable[kSurfaceSlotCount] = {};
+// Each slot is empty (null) or owns one surface (gDevices.surfaces).
+inline platform::Surface* (&SurfaceTable)[kSurfaceSlotCount] = gDevices.surfaces;
 
 // Sprite cells of a sheet: a 4 x 3 grid of 200 pixels, each rectangle
 // 199 x 199 (right and bottom exclusive). Phase::cell indexes it.
-constexpr int32_t kSpriteCellCount = 12;
-inline platform::Rect SpriteCells[kSpriteCellCount] = {};
+inline platform::Rect (&SpriteCells)[kSpriteCellCount] = gDevices.spriteCells;
 
 // Knock-out cut-in cells: a 2 x 2 grid of 300 pixels, each 299 x 299.
-constexpr int32_t kCutInCellCount = 4;
-inline platform::Rect CutInCells[kCutInCellCount] = {};
+inline platform::Rect (&CutInCells)[kCutInCellCount] = gDevices.cutInCells;
 
 // Fills SpriteCells and CutInCells.
 void InitCellRects();

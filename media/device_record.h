@@ -1,0 +1,126 @@
+#pragma once
+// What holds the devices and the loaded media: the display, the surface table
+// and its cell rectangles, the GDI objects, the sound device and buffers, the
+// music system and the track that plays. One record for the whole run,
+// gDevices, with one reset and one release. The media layer reaches its parts
+// by the names its headers give them (DisplayState, SurfaceTable, SpriteCells,
+// CutInCells, GdiObjects, SoundState, SoundBuffers, MusicState, MusicTrack).
+//
+// None of it is match state: the state checksum leaves it out, and replays do
+// not depend on it.
+#include <cstdint>
+
+#include "platform/display.h"
+#include "platform/gdi.h"
+#include "platform/music.h"
+#include "platform/sound.h"
+
+namespace zuvo {
+
+constexpr int32_t kSurfaceSlotCount = 37;
+constexpr int32_t kSpriteCellCount = 12;
+constexpr int32_t kCutInCellCount = 4;
+constexpr int32_t kSoundBufferCount = 15;
+constexpr int32_t kMusicSlotCount = 4;  // slots A, B, C, D
+
+// The display's objects.
+struct DisplayRecord {
+    platform::Display* directDraw = nullptr;
+    platform::Surface* primary = nullptr;
+    // The caller's own reference to the primary's back buffer: the target of
+    // every blit and of all GDI drawing.
+    platform::Surface* backBuffer = nullptr;
+    // Cuts every blit onto the back buffer to (0, 0)-(800, 600).
+    platform::Clipper* clipper = nullptr;
+    // 1 once StartDD has completed; never reset by the game.
+    int32_t ready = 0;
+    // The surface value of white, the screens' fill colour (set by the form's
+    // show handler after the GDI objects are made).
+    uint32_t whitePixel = 0;
+};
+
+// The fixed pens and font of the screens, and the device context they draw on.
+struct GdiRecord {
+    // The back buffer's device context, held only between a screen's GetDC
+    // and its ReleaseDC within one frame.
+    platform::DeviceContext* dc = nullptr;
+    // The box for the fight overlay's centred text.
+    platform::Rect textRect = {};
+    platform::Pen* PenSparkRed = nullptr;   // 1 px red: spark box outline
+    platform::Pen* PenGaugeFill = nullptr;  // 7 px red: a gauge's value line
+    platform::Pen* PenRule = nullptr;       // 4 px dark grey: separators, sweeps
+    platform::Pen* PenSparkGray = nullptr;  // 1 px grey: spark box outline
+    platform::Pen* PenGaugeBack = nullptr;  // 7 px white: a gauge's background line
+    platform::Pen* PenCursor = nullptr;     // 3 px light grey: key-config cursors
+    platform::Font* HudFont = nullptr;      // all text on the screens
+};
+
+// The sound device and its primary buffer.
+struct SoundRecord {
+    // 1 once InitDS holds the device and the primary buffer; never reset by
+    // the game.
+    int32_t ready = 0;
+    platform::SoundDevice* device = nullptr;
+    platform::SoundBuffer* primary = nullptr;
+};
+
+struct MusicSegmentSlot {
+    platform::MusicSegment* segment = nullptr;
+    // The segment's length in music time as it reports it after loading.
+    int32_t length = 0;
+};
+
+// The music system's objects.
+struct MusicRecord {
+    platform::MusicPerformance* performance = nullptr;
+    platform::MusicLoader* loader = nullptr;
+    MusicSegmentSlot slots[kMusicSlotCount] = {};
+};
+
+struct DeviceRecord {
+    DisplayRecord display;
+    // The numbered off-screen surfaces: each slot is empty (null) or owns one.
+    platform::Surface* surfaces[kSurfaceSlotCount] = {};
+    // Sprite cells of a sheet and knock-out cut-in cells (InitCellRects).
+    platform::Rect spriteCells[kSpriteCellCount] = {};
+    platform::Rect cutInCells[kCutInCellCount] = {};
+    GdiRecord gdi;
+    SoundRecord sound;
+    // The fifteen effect buffers, in the order they are made.
+    platform::SoundBuffer* soundBuffers[kSoundBufferCount] = {};
+    MusicRecord music;
+    // The slot that plays, 1 (A) to 4 (D).
+    int32_t musicTrack = 1;
+
+    // Every field back to its program-start value. Releases nothing: what the
+    // record still owns must be released first.
+    void Reset();
+    // The shutdown: the display with its surfaces and GDI objects first, then
+    // the music, then every effect buffer is stopped and released, then the
+    // sound device. Whatever was never made is skipped, so it may run at any
+    // point and more than once. The ready flags and the track stay.
+    void Release();
+};
+
+// The one record. The media layer's operations work on it, so Release is
+// only meaningful here.
+constinit inline DeviceRecord gDevices;
+
+// Calls visit(name, field) for each field of the record worth printing (an
+// int32_t read in place). Every field is named in the bindings below, so a
+// field added to the record without a decision here does not compile.
+template <typename Visit>
+void VisitPrintableDeviceFields(const DeviceRecord& devices, Visit&& visit) {
+    [[maybe_unused]] const auto& [display, surfaces, spriteCells, cutInCells, gdi, sound, soundBuffers, music,
+                                  musicTrack] = devices;
+    [[maybe_unused]] const auto& [directDraw, primary, backBuffer, clipper, displayReady, whitePixel] = display;
+    [[maybe_unused]] const auto& [dc, textRect, PenSparkRed, PenGaugeFill, PenRule, PenSparkGray, PenGaugeBack,
+                                  PenCursor, HudFont] = gdi;
+    [[maybe_unused]] const auto& [soundReady, device, soundPrimary] = sound;
+    [[maybe_unused]] const auto& [performance, loader, slots] = music;
+    [[maybe_unused]] const auto& [segment, length] = music.slots[0];
+    // Handles, tables and the white pixel value mean nothing printed.
+    visit("musicTrack", musicTrack);
+}
+
+}  // namespace zuvo
