@@ -14,11 +14,7 @@
 #include "fighters/random.h"
 #include "game/form.h"
 #include "game/state_checksum.h"
-#include "media/display.h"
-#include "media/gdi_objects.h"
-#include "media/music_playlist.h"
-#include "media/sound_effects.h"
-#include "media/surface_table.h"
+#include "media/device_record.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
@@ -215,49 +211,18 @@ bool IsFieldName(const std::string& name) { return FindField(name) != nullptr; }
 
 void ResetGameState() {
     namespace hl = platform::headless;
-    // Sound objects a test left behind are the caller's to free; the
-    // backend's reset only forgets them.
-    for (platform::SoundBuffer*& buffer : SoundBuffers) {
-        if (buffer != nullptr) platform::ReleaseSoundBuffer(buffer);
-        buffer = nullptr;
-    }
-    if (SoundState::primary != nullptr) platform::ReleaseSoundBuffer(SoundState::primary);
-    if (SoundState::device != nullptr) platform::ReleaseSoundDevice(SoundState::device);
-    SoundState::primary = nullptr;
-    SoundState::device = nullptr;
+    // A failure switch left on would change what the release does.
+    hl::ClearFailures();
+    // What a test or an earlier run left behind is released as the shutdown
+    // releases it: the backend's resets below only forget their objects.
+    gDevices.Release();
+    gDevices.Reset();
     hl::ResetApp();
     hl::ResetClock();
     hl::ResetDisplay();
     hl::ResetSound();
     hl::ResetMusic();
     hl::ResetInput();
-    hl::ClearFailures();
-    // The media layer's records; whatever they held went with the backend's
-    // reset above.
-    DisplayState::directDraw = nullptr;
-    DisplayState::primary = nullptr;
-    DisplayState::backBuffer = nullptr;
-    DisplayState::clipper = nullptr;
-    DisplayState::ready = 0;
-    DisplayState::whitePixel = 0;
-    GdiObjects::dc = nullptr;
-    GdiObjects::textRect = {};
-    GdiObjects::PenSparkRed = nullptr;
-    GdiObjects::PenGaugeFill = nullptr;
-    GdiObjects::PenRule = nullptr;
-    GdiObjects::PenSparkGray = nullptr;
-    GdiObjects::PenGaugeBack = nullptr;
-    GdiObjects::PenCursor = nullptr;
-    GdiObjects::HudFont = nullptr;
-    SoundState::ready = 0;
-    SoundState::device = nullptr;
-    SoundState::primary = nullptr;
-    for (platform::SoundBuffer*& buffer : SoundBuffers) buffer = nullptr;
-    MusicState::performance = nullptr;
-    MusicState::loader = nullptr;
-    for (MusicSegmentSlot& slot : MusicState::slots) slot = MusicSegmentSlot{};
-    MusicTrack = 1;
-    for (platform::Surface*& surface : SurfaceTable) surface = nullptr;
     gForm1 = TForm1{};
     gLeft = Fighter{};
     gRight = Fighter{};

@@ -23,9 +23,9 @@ struct Options {
 std::vector<std::string> FieldNames();
 bool IsFieldName(const std::string& name);
 
-// Puts every static record of the game and the headless backend back to its
-// program-start state, so that runs in one process do not leak into each
-// other.
+// Releases what the device record still holds, then puts every static record
+// of the game and the headless backend back to its program-start state, so
+// that runs in one process do not leak into each other.
 void ResetGameState();
 
 // Runs the script; returns the exit status: 0, or 1 when a recorded checksum

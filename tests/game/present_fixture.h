@@ -9,6 +9,7 @@
 
 #include "fighters/fighter_pair.h"
 #include "game/game_context.h"
+#include "media/device_record.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
 #include "media/surface_table.h"
@@ -69,6 +70,8 @@ class PresentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::ClearFailures();
+        gDevices.Release();
+        gDevices.Reset();
         platform::headless::ResetDisplay();
         // Run from an empty folder: the display start finds no pictures, so
         // every slot holds only what a test puts there.
@@ -89,8 +92,9 @@ protected:
     }
 
     void TearDown() override {
-        ReleaseDD();
         platform::headless::ClearFailures();
+        gDevices.Release();
+        gDevices.Reset();
     }
 
     // One phase, sheet 3 cell 0, at stage x with the default offsets.

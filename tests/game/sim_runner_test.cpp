@@ -3,8 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "media/display.h"
+#include "media/gdi_objects.h"
+#include "media/music_playlist.h"
+#include "media/sound_effects.h"
 #include "platform/headless_app.h"
+#include "platform/headless_display.h"
 #include "platform/headless_music.h"
+#include "platform/headless_sound.h"
 #include "tests/game/game_fixture.h"
 
 namespace zuvo::testing {
@@ -150,6 +156,28 @@ TEST_F(SimRunTest, JoystickDrivesTheMenuAndTheKeyConfiguration) {
     saved.LoadButtonMap(1);
     EXPECT_EQ(saved.buttonMap[0], kActionLA);
     EXPECT_EQ(saved.buttonMap[1], kActionLA);
+}
+
+TEST_F(SimRunTest, ResetReleasesTheDevicesATestLeftStarted) {
+    // Everything the start-up makes, left behind by a test that never shut
+    // the game down.
+    ASSERT_TRUE(StartDD(nullptr));
+    CreateGdiObjects();
+    ASSERT_TRUE(StartDS(nullptr));
+    ASSERT_EQ(StartDM(nullptr), 1);
+    ASSERT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid"), 1);
+    SwitchMusicTrack(2);
+    ASSERT_GT(platform::headless::LiveSurfaceCount(), 0);
+    ASSERT_GT(platform::headless::LiveSoundBufferCount(), 0);
+    sim::ResetGameState();
+    EXPECT_EQ(platform::headless::LiveSurfaceCount(), 0);
+    EXPECT_EQ(platform::headless::LiveSoundBufferCount(), 0);
+    EXPECT_EQ(platform::headless::LiveSegmentCount(), 0);
+    EXPECT_FALSE(platform::headless::SoundDeviceOpen());
+    EXPECT_EQ(DisplayState::ready, 0);
+    EXPECT_EQ(SoundState::ready, 0);
+    EXPECT_EQ(GdiObjects::HudFont, nullptr);
+    EXPECT_EQ(MusicTrack, 1);
 }
 
 TEST_F(SimRunTest, UnknownFieldIsRefused) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "media/bitmap_sets.h"
+#include "media/device_record.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
 #include "media/music_playlist.h"
@@ -116,20 +117,12 @@ inline std::vector<std::string> AllImagePaths() {
 }
 
 // Removes every trace of the last test: the media layer's objects are
-// released the way the game's shutdown does, the statics the game never
-// resets are zeroed, and the headless backend starts afresh.
+// released the way the game's shutdown does, the device record goes back to
+// its program-start values, and the headless backend starts afresh.
 inline void ResetMediaAndBackend() {
     platform::headless::ClearFailures();
-    zuvo::ReleaseDD();
-    zuvo::StopMusic();
-    zuvo::CloseDM();
-    for (platform::SoundBuffer*& buffer : zuvo::SoundBuffers) zuvo::ReleaseEffect(buffer);
-    zuvo::ReleaseDS();
-    zuvo::DisplayState::ready = 0;
-    zuvo::DisplayState::whitePixel = 0;
-    zuvo::SoundState::ready = 0;
-    zuvo::MusicTrack = 1;
-    zuvo::GdiObjects::dc = nullptr;
+    zuvo::gDevices.Release();
+    zuvo::gDevices.Reset();
     platform::headless::ResetDisplay();
     platform::headless::ResetSound();
     platform::headless::ResetMusic();
