@@ -34,6 +34,10 @@ using Getter = int64_t (*)(const GameContext&);
 struct Field {
     const char* name;
     Getter get;
+    // A field of the device record, read in place; get is unused then.
+    const int32_t* device = nullptr;
+
+    int64_t Value(const GameContext& gc) const { return device != nullptr ? *device : get(gc); }
 };
 
 #define ZUVO_CONTEXT_FIELD(name) {#name, [](const GameContext& gc) -> int64_t { return gc.name; }}
@@ -74,8 +78,20 @@ const Field kFields[] = {
 #undef ZUVO_CONTEXT_FIELD
 #undef ZUVO_FIGHTER_FIELDS
 
+// The fields above, then the device record's printable ones.
+const std::vector<Field>& AllFields() {
+    static const std::vector<Field> all = [] {
+        std::vector<Field> fields(std::begin(kFields), std::end(kFields));
+        VisitPrintableDeviceFields(gDevices, [&fields](const char* name, const int32_t& value) {
+            fields.push_back(Field{name, nullptr, &value});
+        });
+        return fields;
+    }();
+    return all;
+}
+
 const Field* FindField(const std::string& name) {
-    for (const Field& f : kFields) {
+    for (const Field& f : AllFields()) {
         if (name == f.name) return &f;
     }
     return nullptr;
@@ -152,7 +168,7 @@ struct Run {
         if (!printed) return;
         std::ostringstream line;
         line << "{\"frame\":" << frame;
-        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->get(gc);
+        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->Value(gc);
         if (options->checksum) line << ",\"checksum\":\"" << Hex(sum) << '"';
         line << '}';
         *out << line.str() << '\n';
@@ -203,7 +219,7 @@ bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::os
 
 std::vector<std::string> FieldNames() {
     std::vector<std::string> names;
-    for (const Field& f : kFields) names.emplace_back(f.name);
+    for (const Field& f : AllFields()) names.emplace_back(f.name);
     return names;
 }
 
@@ -237,7 +253,7 @@ int32_t RunScript(const Script& script, const Options& options, std::ostream& ou
     run.err = &err;
     run.total = script.TotalFrames();
     if (options.fields.empty()) {
-        for (const Field& f : kFields) run.fields.push_back(&f);
+        for (const Field& f : AllFields()) run.fields.push_back(&f);
     } else {
         for (const std::string& name : options.fields) {
             const Field* f = FindField(name);

@@ -125,7 +125,12 @@ TEST_F(SimRunTest, ThroughTheMenusIntoAFightAndBackToTheTitleByEsc) {
 }
 
 TEST_F(SimRunTest, FunctionKeysSwitchTheMusicInAnyScene) {
-    Run("5\n1 f2\n70 f4\n1 f1\n3\n", {"scene"});
+    const auto lines = Run("5\n1 f2\n70 f4\n1 f1\n3\n", {"musicTrack"});
+    ASSERT_EQ(lines.size(), 80u);
+    EXPECT_EQ(lines[4], "{\"frame\":5,\"musicTrack\":1}");
+    EXPECT_EQ(lines[5], "{\"frame\":6,\"musicTrack\":2}");
+    EXPECT_EQ(lines[6], "{\"frame\":7,\"musicTrack\":4}");
+    EXPECT_EQ(lines[76], "{\"frame\":77,\"musicTrack\":1}");
     std::vector<std::string> played;
     for (const auto& e : platform::headless::MusicEvents()) {
         if (e.kind == platform::headless::MusicEventKind::kPlay) played.push_back(e.fileName);
