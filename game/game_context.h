@@ -63,14 +63,10 @@ struct GameContext {
     // The three parts of a ring-out or result scroll, also the intro banners.
     MessageSprite scrolls[3];
 
-    // --- operations: attack resolution (fighters/attack_resolution.cpp) ---
-    // Once per fight frame, after both fighters' steps.
+    // --- operations: attack resolution (fighters/attack_resolution.h) ---
+    // Once per fight frame, after both fighters' steps: resolves gLeft's and
+    // gRight's attacks into the two codes.
     void ResolveAttacks();
-    void ResolveClose();
-    void ResolveFar();
-    // The result is the defender's code.
-    int32_t TestLeftHitsRight();
-    int32_t TestRightHitsLeft();
 
     // --- operations: scene machine, bout rules, menus (game/) ---
     void Init();
