@@ -100,6 +100,19 @@ enum HitCode : int32_t {
     kHitCodeCrush = 10,
 };
 
+// A poll's command: a direction, as the player faces, plus kCommandGuard when
+// the guard counts, kCommandLA and kCommandRA when those buttons do.
+enum CommandCode : int32_t {
+    kCommandNone = 0,
+    kCommandUp = 1,
+    kCommandToward = 3,
+    kCommandDown = 5,
+    kCommandAway = 7,
+    kCommandGuard = 10,
+    kCommandLA = 20,
+    kCommandRA = 40,
+};
+
 enum ButtonAction : int32_t {
     kActionNone = 0,
     kActionGuard = 10,

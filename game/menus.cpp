@@ -8,9 +8,7 @@
 namespace zuvo {
 namespace {
 
-constexpr int32_t kCommandUp = 1;
-constexpr int32_t kCommandDown = 5;
-constexpr int32_t kCommandDecide = 20;  // LA or RA pressed in this poll
+constexpr int32_t kCommandDecide = kCommandLA;  // LA or RA pressed in this poll
 constexpr int32_t kConfirmRow = -1;
 constexpr int32_t kLastButtonRow = 7;
 
