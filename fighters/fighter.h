@@ -233,7 +233,7 @@ struct Fighter {
     Phase& Current() { return At(phase); }
     const Phase& Current() const { return At(phase); }
 
-    // Filling operations (source units in, scaled values stored).
+    // Filling operations (the character data's units in, scaled values stored).
     void InitMoveTable();
     void SetVitals(int32_t life, int32_t stamina, int32_t lifeRegen, int32_t staminaRegen);
     void ClearFightState();
