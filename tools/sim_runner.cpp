@@ -23,7 +23,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_input.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
@@ -231,7 +231,7 @@ void ResetGameState() {
     hl::ResetSound();
     hl::ResetMusic();
     hl::ResetInput();
-    hl::ClearFailures();
+    platform::faults::ClearFailures();
     // The media layer's records; whatever they held went with the backend's
     // reset above.
     DisplayState::directDraw = nullptr;

@@ -7,14 +7,14 @@
 #include "common/music_loader.h"
 #include "headless/clock_internal.h"
 #include "platform/files.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/music.h"
 
 namespace platform {
 
-using headless::Failure;
-using headless::ShouldFail;
+using faults::Failure;
+using faults::ShouldFail;
 
 struct MusicSegment {
     std::string fileName;
