@@ -310,5 +310,17 @@ uint64_t MusicFramesFromPlayToEnd(MusicPerformance* p) {
     return p->endFrame >= p->playFrame ? p->endFrame - p->playFrame : 0;
 }
 
+void DetachMusicFromDevice(MusicPerformance* p) {
+    if (p == nullptr || !p->hooked) return;
+    Mix_HookMusic(nullptr, nullptr);  // waits for the audio thread to leave the hook
+    p->hooked = false;
+}
+
+bool RenderMusic(MusicPerformance* p, int16_t* out, int32_t frames) {
+    if (p == nullptr || p->synth == nullptr || out == nullptr || frames < 0 || p->spec.channels != 2) return false;
+    Render(p, reinterpret_cast<Uint8*>(out), frames * 4);
+    return true;
+}
+
 }  // namespace sdl
 }  // namespace platform
