@@ -1,3 +1,6 @@
+// p_mamu, CharacterId 1, stepped by the engine: its combos and the stamina
+// they need, the stance changes of A15, A16 and S16, the guard crush of A18
+// and the computer's decision at the end of A15's active phase.
 #include <gtest/gtest.h>
 
 #include "fighters/attack_resolution.h"
