@@ -1,5 +1,7 @@
 // movetable-dump ID: sets up player 1 as CharacterId ID on the headless
-// backend and prints the fighter's vitals and all 264 phases as JSON.
+// backend and prints the fighter's vitals and all 264 phases as JSON. It
+// writes no file: the set-up's button-map load may read a map, but it is
+// refused the creation of a missing one (the dump shows no map).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include "fighters/fighter.h"
 #include "fighters/fighter_fields.h"
 #include "fighters/roster_dispatch.h"
+#include "platform/headless_failures.h"
 
 namespace {
 
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movetable-dump: character id must be 1 to 11, got \"%s\"\n", argv[1]);
         return 2;
     }
+    platform::headless::SetFailure(platform::headless::Failure::kFileCreate, true);
     zuvo::SetupCharacter(static_cast<int32_t>(id), gFighter, 1, 0);
     const zuvo::Fighter& f = gFighter;
     // A chosen few vitals head the dump; each phase then shows every field
