@@ -1,7 +1,9 @@
 #include "fighters/random.h"
 
+#include "game/match_record.h"
+
 namespace zuvo {
 
-RandomGenerator gRandom;
+RandomGenerator& gRandom = gMatch.random;
 
 }  // namespace zuvo

@@ -1,7 +1,8 @@
 #pragma once
 // The game's one random generator: a linear congruential generator seeded
 // with 1 and never reseeded, so every run draws the same sequence. Every
-// caller shares the one instance, in call order.
+// caller shares the one instance, in call order: the match record's
+// (game/match_record.h).
 #include <cstdint>
 
 namespace zuvo {
@@ -15,7 +16,7 @@ struct RandomGenerator {
     }
 };
 
-extern RandomGenerator gRandom;
+extern RandomGenerator& gRandom;
 
 inline int32_t Rand() { return gRandom.Next(); }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The game's state apart from the two fighters: scenes, bout rules, menus,
-// presentation objects. One instance, inside the main form.
+// presentation objects. One instance, in the match record
+// (game/match_record.h).
 //
 // Several subsystems add to this record; edit it in place, block by block.
 #include <cstdint>
 
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
 #include "game/box_effect.h"
 #include "game/frame_timer.h"
 #include "game/gauge.h"

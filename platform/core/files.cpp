@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/headless_failures.h"
+
 namespace platform {
 
 bool FileExists(const char* name) {
@@ -14,6 +16,10 @@ bool FileExists(const char* name) {
 }
 
 bool FileCreate(const char* name, File* out) {
+    if (headless::ShouldFail(headless::Failure::kFileCreate)) {
+        out->fd = -1;
+        return false;
+    }
     out->fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     return out->fd >= 0;
 }

@@ -41,6 +41,8 @@ enum class Failure : int32_t {
     kMusicUnload,
     kMusicStop,
     kMusicCloseDown,
+    // files
+    kFileCreate,  // no new file can be made (existing files open as before)
     kCount
 };
 
