@@ -1,6 +1,6 @@
 // The choosing scenes' per-frame logic: the main menu, the character select,
 // the key configuration, and the frame counts of the title and over scenes.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
 #include "platform/joystick.h"

@@ -9,7 +9,7 @@
 #include "fighters/fighter.h"
 #include "fighters/fighter_fields.h"
 #include "fighters/roster_dispatch.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movetable-dump: character id must be 1 to 11, got \"%s\"\n", argv[1]);
         return 2;
     }
-    platform::headless::SetFailure(platform::headless::Failure::kFileCreate, true);
+    platform::faults::SetFailure(platform::faults::Failure::kFileCreate, true);
     zuvo::SetupCharacter(static_cast<int32_t>(id), gFighter, 1, 0);
     const zuvo::Fighter& f = gFighter;
     // A chosen few vitals head the dump; each phase then shows every field

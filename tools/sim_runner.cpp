@@ -11,7 +11,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
 #include "game/match_record_fields.h"
 #include "game/state_checksum.h"

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ bool FileExists(const char* name) {
 }
 
 bool FileCreate(const char* name, File* out) {
-    if (headless::ShouldFail(headless::Failure::kFileCreate)) {
+    if (faults::ShouldFail(faults::Failure::kFileCreate)) {
         out->fd = -1;
         return false;
     }

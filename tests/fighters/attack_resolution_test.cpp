@@ -2,7 +2,7 @@
 
 #include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/random.h"
 #include "tests/fighters/engine_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
 #include "fighters/roster_table.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_table.h"
 #include "platform/headless_input.h"
 #include "tests/fighters/soak.h"
