@@ -24,7 +24,8 @@ cd "$work"
 fail() { echo "FAILED: $*"; echo "--- the game's messages:"; cat "$work/stderr.txt"; exit 1; }
 
 # Runs the game with the given environment; ends it after $1 seconds with a
-# terminate signal unless it ended by itself. Sets status.
+# terminate signal unless it ended by itself. Sets status, and ended_by_itself
+# to 1 or 0.
 run_game() {
     local seconds=$1
     shift
@@ -34,7 +35,9 @@ run_game() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    ended_by_itself=1
     if kill -0 "$pid" 2>/dev/null; then
+        ended_by_itself=0
         kill -TERM "$pid"
         for _ in $(seq 1 100); do
             kill -0 "$pid" 2>/dev/null || break
@@ -59,9 +62,18 @@ fi
 before=$(listing)
 case "$case_name" in
     no-display)
-        # No X server to reach: the display does not start and the game ends
-        # at once, before the title, so not even the button maps are written.
+        # No screen to reach, and no video driver named: SDL would fall back
+        # to one that shows nothing. The display does not start and the game
+        # ends by itself at once, before the title (so not even the button
+        # maps are written), without a message of its own.
+        run_game 20 -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 1 ] || fail "the game ran on without a screen"
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
+        [ "$(count 'Error:')" -eq 0 ] || fail "the game showed a message"
+        # X11 named but no X server: not even the form can be made.
         run_game 20 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 1 ] || fail "the game did not end without an X server"
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
         ;;
