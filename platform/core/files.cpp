@@ -7,14 +7,33 @@
 #include <cerrno>
 
 namespace platform {
+namespace {
+
+// Keeps the descriptor only when it is a regular file.
+bool KeepIfRegular(int fd, File* out) {
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    out->fd = fd;
+    return fd >= 0;
+}
+
+}  // namespace
 
 bool FileExists(const char* name) {
     struct stat st;
     return name != nullptr && ::stat(name, &st) == 0;
 }
 
+bool NameExists(const char* name) {
+    struct stat st;
+    return name != nullptr && ::lstat(name, &st) == 0;
+}
+
 bool FileCreate(const char* name, File* out) {
-    out->fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    out->fd = name == nullptr ? -1 : ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     return out->fd >= 0;
 }
 
@@ -26,8 +45,9 @@ bool FileOpenRead(const char* name, File* out) {
 }
 
 bool FileOpenWrite(const char* name, File* out) {
-    out->fd = ::open(name, O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    return out->fd >= 0;
+    out->fd = -1;
+    if (name == nullptr) return false;
+    return KeepIfRegular(::open(name, O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY), out);
 }
 
 int32_t FileRead(File& file, void* buffer, int32_t size) {

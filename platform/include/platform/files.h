@@ -1,5 +1,9 @@
 #pragma once
 // The small file service the button maps need.
+//
+// Writing never goes through a symbolic link: the button maps are bare names
+// in the current folder, and a link there must not redirect a write
+// elsewhere or create the file it points to.
 #include <cstdint>
 
 namespace platform {
@@ -8,11 +12,17 @@ struct File {
     int32_t fd = -1;
 };
 
+// Something is reachable under name, following links.
 bool FileExists(const char* name);
-// Creates (or truncates) a file for writing.
+// Something, of any kind, has this name; a link counts by itself, whether
+// or not what it points to exists.
+bool NameExists(const char* name);
+// Creates a new file for writing; false when the name is taken (by a link
+// too).
 bool FileCreate(const char* name, File* out);
 bool FileOpenRead(const char* name, File* out);
-// Opens an existing file for writing without truncating it.
+// Opens an existing regular file for writing without truncating it; false
+// for a link or anything that is not a regular file.
 bool FileOpenWrite(const char* name, File* out);
 // Reads up to size bytes; returns the count read, or -1 on error.
 int32_t FileRead(File& file, void* buffer, int32_t size);
