@@ -66,20 +66,6 @@ const char* SoundfontPath() {
     return kCandidates[0];
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    uint8_t chunk[16384];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        out->insert(out->end(), chunk, chunk + n);
-        if (out->size() > (64u << 20)) break;  // no music file is this large
-    }
-    const bool ok = std::ferror(f) == 0 && out->size() <= (64u << 20);
-    std::fclose(f);
-    return ok;
-}
-
 void SilenceNow(MusicPerformance* p) {
     fluid_synth_all_sounds_off(p->synth, -1);
 }
@@ -188,10 +174,9 @@ MusicLoader* CreateMusicLoader() { return new MusicLoader; }
 
 MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
-    const std::string path = SegmentPath(*loader, fileName);
     auto* s = new MusicSegment;
     s->fileName = fileName;
-    if (!ReadWholeFile(path, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
+    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
         delete s;
         return nullptr;
     }

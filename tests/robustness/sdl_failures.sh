@@ -1,10 +1,11 @@
 #!/bin/bash
 # The real game on the SDL backend without a display, without an audio
-# device, and with damaged music files. Each case runs in a fresh copy of
-# the run folder; the game must end with status 0 (by itself, or on a
-# terminate signal, which closes its form) and write nothing but the
-# button maps.
-# usage: sdl_failures.sh GAME RUN_DIR CASE   (CASE: no-display | no-audio | damaged-music)
+# device, with damaged music files, and with special files in place of
+# pictures, music and settings. Each case runs in a fresh copy of the run
+# folder; the game must end with status 0 (by itself, or on a terminate
+# signal, which closes its form) and write nothing but the button maps.
+# usage: sdl_failures.sh GAME RUN_DIR CASE
+#   CASE: no-display | no-audio | damaged-music | special-files
 set -u
 game=$1
 run_dir=$2
@@ -59,6 +60,21 @@ if [ "$case_name" = damaged-music ]; then
     head -c 3000 /dev/urandom > MUSIC4.mid
     : > MUSIC1.mid
 fi
+if [ "$case_name" = special-files ]; then
+    # A folder of its own whose files link to the build's pictures, so that
+    # some of them can be replaced.
+    rm zuvo_gazou
+    cp -rs "$(cd "$run_dir" && pwd)/zuvo_gazou" zuvo_gazou
+    pictures=zuvo_gazou/fight
+    rm "$pictures/Stage.bmp" "$pictures/DOWN.bmp" "$pictures/p_mamu/mA.bmp" "$pictures/DAMAGER.bmp" \
+       zuvo_gazou/start/Zuvo_Title.bmp MUSIC3.mid MUSIC1.mid
+    mkfifo "$pictures/Stage.bmp" key_sikii.ini
+    truncate -s 4G "$pictures/DOWN.bmp" MUSIC1.mid
+    ln -s /dev/zero "$pictures/p_mamu/mA.bmp"
+    ln -s /dev/zero MUSIC3.mid
+    ln -s DAMAGER.bmp "$pictures/DAMAGER.bmp"
+    mkdir zuvo_gazou/start/Zuvo_Title.bmp
+fi
 before=$(listing)
 case "$case_name" in
     no-display)
@@ -86,6 +102,15 @@ case "$case_name" in
     damaged-music)
         # MUSIC4.mid is garbage and MUSIC1.mid empty: each fails its load
         # with one message; MUSIC3.mid still plays, MUSIC5.mid is not tried.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"
+        ;;
+    special-files)
+        # None of them is waited on or read whole: the game reaches the title
+        # (which writes the button maps) at once, MUSIC3.mid and MUSIC1.mid
+        # fail their loads and take their partners with them, and a
+        # terminate signal ends the game.
         run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/main_form.h"
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
 #include "platform/app.h"
 #include "resources/game_resources.h"
