@@ -4,22 +4,24 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <type_traits>
 
-#include "fighters/fighter_pair.h"
-#include "fighters/random.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/match_record_fields.h"
 #include "game/state_checksum.h"
 #include "media/device_record.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_input.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
@@ -29,65 +31,94 @@
 namespace zuvo::sim {
 namespace {
 
-using Getter = int64_t (*)(const GameContext&);
-
+// One printable field: an integer of the match record or of the device
+// record, or a value derived from one (read through a function, so all print
+// the same way).
 struct Field {
-    const char* name;
-    Getter get;
-    // A field of the device record, read in place; get is unused then.
-    const int32_t* device = nullptr;
-
-    int64_t Value(const GameContext& gc) const { return device != nullptr ? *device : get(gc); }
+    std::string name;
+    const void* at;
+    int64_t (*read)(const void* at);
 };
 
-#define ZUVO_CONTEXT_FIELD(name) {#name, [](const GameContext& gc) -> int64_t { return gc.name; }}
-#define ZUVO_FIGHTER_FIELDS(side, fighter)                                                              \
-    {side ".x", [](const GameContext&) -> int64_t { return fighter.x; }},                               \
-    {side ".y", [](const GameContext&) -> int64_t { return fighter.y; }},                               \
-    {side ".life", [](const GameContext&) -> int64_t { return fighter.life; }},                         \
-    {side ".stamina", [](const GameContext&) -> int64_t { return fighter.stamina; }},                   \
-    {side ".phase", [](const GameContext&) -> int64_t { return fighter.phase; }},                       \
-    {side ".kind", [](const GameContext&) -> int64_t { return fighter.Current().kind; }},               \
-    {side ".ringOuts", [](const GameContext&) -> int64_t { return fighter.ringOuts; }},                 \
-    {side ".characterId", [](const GameContext&) -> int64_t { return fighter.characterId; }},           \
-    {side ".cpuLevel", [](const GameContext&) -> int64_t { return fighter.cpuLevel; }}
+template <class T>
+int64_t ReadInteger(const void* at) {
+    return static_cast<int64_t>(*static_cast<const T*>(at));
+}
 
-const Field kFields[] = {
-    ZUVO_CONTEXT_FIELD(scene),
-    ZUVO_CONTEXT_FIELD(sceneFrame),
-    ZUVO_CONTEXT_FIELD(mode),
-    ZUVO_CONTEXT_FIELD(ladderPos),
-    ZUVO_CONTEXT_FIELD(leftHitCode),
-    ZUVO_CONTEXT_FIELD(rightHitCode),
-    ZUVO_CONTEXT_FIELD(hitStop),
-    ZUVO_CONTEXT_FIELD(hitStopCount),
-    ZUVO_CONTEXT_FIELD(shakeX),
-    ZUVO_CONTEXT_FIELD(shakeY),
-    ZUVO_CONTEXT_FIELD(leftDone),
-    ZUVO_CONTEXT_FIELD(rightDone),
-    ZUVO_CONTEXT_FIELD(leftWon),
-    ZUVO_CONTEXT_FIELD(rightWon),
-    ZUVO_CONTEXT_FIELD(joystickCount),
-    ZUVO_CONTEXT_FIELD(leftKeyCursor),
-    ZUVO_CONTEXT_FIELD(rightKeyCursor),
-    {"period", [](const GameContext& gc) -> int64_t { return gc.frameTimer.period; }},
-    ZUVO_FIGHTER_FIELDS("left", gLeft),
-    ZUVO_FIGHTER_FIELDS("right", gRight),
+int64_t ReadCurrentKind(const void* at) { return static_cast<const Fighter*>(at)->Current().kind; }
+
+// Names every integer of the match record by its path through the field
+// lists: "left.stunFrames", "banners[1][0].x". The context's fields go
+// without a prefix, and the frame timer's period is plain "period", the
+// names the trace has always used.
+class FieldNamer : public FieldLeafVisitor {
+public:
+    explicit FieldNamer(std::vector<Field>* fields) : fields_(fields) {}
+
+    void Enter(const char* name) {
+        marks_.push_back(path_.size());
+        if (marks_.size() == 1 && std::strcmp(name, "context") == 0) return;
+        if (!path_.empty()) path_ += '.';
+        path_ += name;
+    }
+    void Leave() { Back(); }
+    void EnterElement(int32_t i) {
+        marks_.push_back(path_.size());
+        path_ += '[' + std::to_string(i) + ']';
+    }
+    void LeaveElement() { Back(); }
+
+    template <class T>
+    void Value(const T& value, FieldNote) {
+        fields_->push_back({path_ == "frameTimer.period" ? "period" : path_, &value, &ReadInteger<T>});
+        // The kind of the current phase follows the phase itself.
+        if (path_ == "left.phase") fields_->push_back({"left.kind", &gLeft, &ReadCurrentKind});
+        if (path_ == "right.phase") fields_->push_back({"right.kind", &gRight, &ReadCurrentKind});
+    }
+
+private:
+    void Back() {
+        path_.resize(marks_.back());
+        marks_.pop_back();
+    }
+
+    std::vector<Field>* fields_;
+    std::string path_;
+    std::vector<size_t> marks_;
 };
 
-#undef ZUVO_CONTEXT_FIELD
-#undef ZUVO_FIGHTER_FIELDS
-
-// The fields above, then the device record's printable ones.
+// Every field, in the order of the match record's lists, then the device
+// record's printable ones. Both records are static, so the addresses hold for
+// the whole process.
 const std::vector<Field>& AllFields() {
-    static const std::vector<Field> all = [] {
-        std::vector<Field> fields(std::begin(kFields), std::end(kFields));
-        VisitPrintableDeviceFields(gDevices, [&fields](const char* name, const int32_t& value) {
-            fields.push_back(Field{name, nullptr, &value});
+    static const std::vector<Field> fields = [] {
+        std::vector<Field> all;
+        FieldNamer namer(&all);
+        WalkFields(gMatch, namer);
+        VisitPrintableDeviceFields(gDevices, [&all](const char* name, const auto& value) {
+            all.push_back({name, &value, &ReadInteger<std::remove_cvref_t<decltype(value)>>});
         });
-        return fields;
+        return all;
     }();
-    return all;
+    return fields;
+}
+
+// What a trace shows when no fields are asked for.
+const char* const kDefaultFields[] = {
+    "scene", "sceneFrame", "mode", "ladderPos", "leftHitCode", "rightHitCode", "hitStop", "hitStopCount",
+    "shakeX", "shakeY", "leftDone", "rightDone", "leftWon", "rightWon", "joystickCount", "leftKeyCursor",
+    "rightKeyCursor", "period",
+    "left.x", "left.y", "left.life", "left.stamina", "left.phase", "left.kind", "left.ringOuts",
+    "left.characterId", "left.cpuLevel",
+    "right.x", "right.y", "right.life", "right.stamina", "right.phase", "right.kind", "right.ringOuts",
+    "right.characterId", "right.cpuLevel",
+};
+
+bool IsDefaultField(const std::string& name) {
+    for (const char* d : kDefaultFields) {
+        if (name == d) return true;
+    }
+    return false;
 }
 
 const Field* FindField(const std::string& name) {
@@ -152,10 +183,9 @@ struct Run {
     }
 
     void FrameDone(int64_t frame) {
-        const GameContext& gc = gForm1.context;
         const bool printed = options->every > 0 && frame % options->every == 0;
         const bool summed = record.is_open() || !options->verifyPath.empty() || (printed && options->checksum);
-        const uint64_t sum = summed ? GameStateChecksum(gc) : 0;
+        const uint64_t sum = summed ? GameStateChecksum(gMatch) : 0;
         if (record.is_open()) record << frame << ' ' << Hex(sum) << '\n';
         if (!expected.empty() || !options->verifyPath.empty()) {
             const size_t i = static_cast<size_t>(frame - 1);
@@ -168,7 +198,7 @@ struct Run {
         if (!printed) return;
         std::ostringstream line;
         line << "{\"frame\":" << frame;
-        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->Value(gc);
+        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->read(f->at);
         if (options->checksum) line << ",\"checksum\":\"" << Hex(sum) << '"';
         line << '}';
         *out << line.str() << '\n';
@@ -218,8 +248,11 @@ bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::os
 }  // namespace
 
 std::vector<std::string> FieldNames() {
-    std::vector<std::string> names;
-    for (const Field& f : AllFields()) names.emplace_back(f.name);
+    // The default trace's fields first, then the rest in record order.
+    std::vector<std::string> names(std::begin(kDefaultFields), std::end(kDefaultFields));
+    for (const Field& f : AllFields()) {
+        if (!IsDefaultField(f.name)) names.push_back(f.name);
+    }
     return names;
 }
 
@@ -227,8 +260,8 @@ bool IsFieldName(const std::string& name) { return FindField(name) != nullptr; }
 
 void ResetGameState() {
     namespace hl = platform::headless;
-    // A failure switch left on would change what the release does.
-    hl::ClearFailures();
+    // A fault switch left on would change what the release does.
+    platform::faults::ClearFailures();
     // What a test or an earlier run left behind is released as the shutdown
     // releases it: the backend's resets below only forget their objects.
     gDevices.Release();
@@ -240,9 +273,7 @@ void ResetGameState() {
     hl::ResetMusic();
     hl::ResetInput();
     gForm1 = TForm1{};
-    gLeft = Fighter{};
-    gRight = Fighter{};
-    gRandom = RandomGenerator{};
+    gMatch = MatchRecord{};
 }
 
 int32_t RunScript(const Script& script, const Options& options, std::ostream& out, std::ostream& err) {
@@ -253,7 +284,7 @@ int32_t RunScript(const Script& script, const Options& options, std::ostream& ou
     run.err = &err;
     run.total = script.TotalFrames();
     if (options.fields.empty()) {
-        for (const Field& f : AllFields()) run.fields.push_back(&f);
+        for (const char* name : kDefaultFields) run.fields.push_back(FindField(name));
     } else {
         for (const std::string& name : options.fields) {
             const Field* f = FindField(name);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "media/device_record.h"
 #include "media/display.h"
@@ -15,7 +15,7 @@
 #include "media/surface_table.h"
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuvo::testing {
@@ -69,7 +69,7 @@ inline platform::ColorRef Shown(int32_t x, int32_t y) { return platform::headles
 class PresentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
         gDevices.Release();
         gDevices.Reset();
         platform::headless::ResetDisplay();
@@ -92,7 +92,7 @@ protected:
     }
 
     void TearDown() override {
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
         gDevices.Release();
         gDevices.Reset();
     }

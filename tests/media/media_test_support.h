@@ -22,7 +22,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "platform/resources.h"
@@ -120,7 +120,7 @@ inline std::vector<std::string> AllImagePaths() {
 // released the way the game's shutdown does, the device record goes back to
 // its program-start values, and the headless backend starts afresh.
 inline void ResetMediaAndBackend() {
-    platform::headless::ClearFailures();
+    platform::faults::ClearFailures();
     zuvo::gDevices.Release();
     zuvo::gDevices.Reset();
     platform::headless::ResetDisplay();
