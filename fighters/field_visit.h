@@ -43,7 +43,8 @@ struct FieldLeafVisitor {
 template <class Leaf>
 struct FieldWalker;
 
-// One field of any shape: an integer, an array or a record with its own list.
+// One field of any shape: an integer, a handle, an array or a record with its
+// own list.
 template <class Leaf, class T>
 void WalkMember(Leaf& leaf, T& member, FieldNote note) {
     using Plain = std::remove_const_t<T>;
@@ -58,6 +59,8 @@ void WalkMember(Leaf& leaf, T& member, FieldNote note) {
         leaf.LeaveArray();
     } else if constexpr (std::is_integral_v<Plain>) {
         leaf.Value(member, note);
+    } else if constexpr (std::is_pointer_v<Plain>) {
+        // A handle to a device object: listed, with nothing to read.
     } else {
         FieldWalker<Leaf> walker{leaf};
         VisitFields(member, walker);

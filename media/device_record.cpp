@@ -1,5 +1,6 @@
 #include "media/device_record.h"
 
+#include "media/device_record_fields.h"  // so the media build checks the field lists
 #include "media/display.h"
 #include "media/music_playlist.h"
 #include "media/sound_effects.h"

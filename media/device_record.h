@@ -7,7 +7,7 @@
 // CutInCells, GdiObjects, SoundState, SoundBuffers, MusicState, MusicTrack).
 //
 // None of it is match state: the state checksum leaves it out, and replays do
-// not depend on it.
+// not depend on it. Its field list is in media/device_record_fields.h.
 #include <cstdint>
 
 #include "platform/display.h"
@@ -105,22 +105,5 @@ struct DeviceRecord {
 // The one record. The media layer's operations work on it, so Release is
 // only meaningful here.
 constinit inline DeviceRecord gDevices;
-
-// Calls visit(name, field) for each field of the record worth printing (an
-// int32_t read in place). Every field is named in the bindings below, so a
-// field added to the record without a decision here does not compile.
-template <typename Visit>
-void VisitPrintableDeviceFields(const DeviceRecord& devices, Visit&& visit) {
-    [[maybe_unused]] const auto& [display, surfaces, spriteCells, cutInCells, gdi, sound, soundBuffers, music,
-                                  musicTrack] = devices;
-    [[maybe_unused]] const auto& [directDraw, primary, backBuffer, clipper, displayReady, whitePixel] = display;
-    [[maybe_unused]] const auto& [dc, textRect, PenSparkRed, PenGaugeFill, PenRule, PenSparkGray, PenGaugeBack,
-                                  PenCursor, HudFont] = gdi;
-    [[maybe_unused]] const auto& [soundReady, device, soundPrimary] = sound;
-    [[maybe_unused]] const auto& [performance, loader, slots] = music;
-    [[maybe_unused]] const auto& [segment, length] = music.slots[0];
-    // Handles, tables and the white pixel value mean nothing printed.
-    visit("musicTrack", musicTrack);
-}
 
 }  // namespace zuvo

@@ -10,13 +10,12 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
-#include <type_traits>
 
 #include "game/fighter_pair.h"
 #include "game/form.h"
 #include "game/match_record_fields.h"
 #include "game/state_checksum.h"
-#include "media/device_record.h"
+#include "media/device_record_fields.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
@@ -47,8 +46,7 @@ int64_t ReadInteger(const void* at) {
 
 int64_t ReadCurrentKind(const void* at) { return static_cast<const Fighter*>(at)->Current().kind; }
 
-// Names every integer of the match record by its path through the field
-// lists: "left.stunFrames", "banners[1][0].x". The context's fields go
+// Names every integer of a record by its path through the field lists: "left.stunFrames", "banners[1][0].x". The context's fields go
 // without a prefix, and the frame timer's period is plain "period", the
 // names the trace has always used.
 class FieldNamer : public FieldLeafVisitor {
@@ -88,16 +86,14 @@ private:
 };
 
 // Every field, in the order of the match record's lists, then the device
-// record's printable ones. Both records are static, so the addresses hold for
-// the whole process.
+// record's integers ("musicTrack", "display.ready"). Both records are static,
+// so the addresses hold for the whole process.
 const std::vector<Field>& AllFields() {
     static const std::vector<Field> fields = [] {
         std::vector<Field> all;
         FieldNamer namer(&all);
         WalkFields(gMatch, namer);
-        VisitPrintableDeviceFields(gDevices, [&all](const char* name, const auto& value) {
-            all.push_back({name, &value, &ReadInteger<std::remove_cvref_t<decltype(value)>>});
-        });
+        WalkFields(gDevices, namer);
         return all;
     }();
     return fields;

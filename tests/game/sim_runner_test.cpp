@@ -225,6 +225,20 @@ TEST(SimFieldsTest, TheTracesOwnNamesComeFirstAndEveryNameOnce) {
     EXPECT_FALSE(sim::IsFieldName("frameTimer.period"));
 }
 
+TEST(SimFieldsTest, TheDeviceRecordsIntegersFollowAndItsHandlesAreLeftOut) {
+    const std::vector<std::string> names = sim::FieldNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "musicTrack");
+    for (const char* name : {"display.ready", "display.whitePixel", "spriteCells[11].bottom", "cutInCells[3].left",
+                             "gdi.textRect.right", "sound.ready", "music.slots[3].length"}) {
+        EXPECT_TRUE(sim::IsFieldName(name)) << name;
+    }
+    for (const char* name : {"display.directDraw", "surfaces[0]", "gdi.HudFont", "soundBuffers[14]",
+                             "music.slots[0].segment"}) {
+        EXPECT_FALSE(sim::IsFieldName(name)) << name;
+    }
+}
+
 TEST_F(SimRunTest, UnknownFieldIsRefused) {
     sim::Script script;
     std::string error;

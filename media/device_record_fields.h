@@ -1,0 +1,80 @@
+#pragma once
+// The field lists of the device record (media/device_record.h) and its parts.
+// Handles are listed like the rest but hold nothing to read; the integers are
+// what the headless runner can print. The state checksum never walks this
+// record.
+#include "fighters/field_visit.h"
+#include "media/device_record.h"
+#include "platform/rect_fields.h"
+
+namespace zuvo {
+
+template <RecordOf<DisplayRecord> D, class V>
+constexpr void VisitFields(D& d, V& v) {
+    v("directDraw", d.directDraw);
+    v("primary", d.primary);
+    v("backBuffer", d.backBuffer);
+    v("clipper", d.clipper);
+    v("ready", d.ready);
+    v("whitePixel", d.whitePixel);
+}
+static_assert(FieldsAllListed<DisplayRecord>(),
+              "DisplayRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+
+template <RecordOf<GdiRecord> G, class V>
+constexpr void VisitFields(G& g, V& v) {
+    v("dc", g.dc);
+    v("textRect", g.textRect);
+    v("PenSparkRed", g.PenSparkRed);
+    v("PenGaugeFill", g.PenGaugeFill);
+    v("PenRule", g.PenRule);
+    v("PenSparkGray", g.PenSparkGray);
+    v("PenGaugeBack", g.PenGaugeBack);
+    v("PenCursor", g.PenCursor);
+    v("HudFont", g.HudFont);
+}
+static_assert(FieldsAllListed<GdiRecord>(),
+              "GdiRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+
+template <RecordOf<SoundRecord> S, class V>
+constexpr void VisitFields(S& s, V& v) {
+    v("ready", s.ready);
+    v("device", s.device);
+    v("primary", s.primary);
+}
+static_assert(FieldsAllListed<SoundRecord>(),
+              "SoundRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+
+template <RecordOf<MusicSegmentSlot> S, class V>
+constexpr void VisitFields(S& s, V& v) {
+    v("segment", s.segment);
+    v("length", s.length);
+}
+static_assert(FieldsAllListed<MusicSegmentSlot>(),
+              "MusicSegmentSlot has a field its VisitFields in media/device_record_fields.h leaves out");
+
+template <RecordOf<MusicRecord> M, class V>
+constexpr void VisitFields(M& m, V& v) {
+    v("performance", m.performance);
+    v("loader", m.loader);
+    v("slots", m.slots);
+}
+static_assert(FieldsAllListed<MusicRecord>(),
+              "MusicRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+
+template <RecordOf<DeviceRecord> D, class V>
+constexpr void VisitFields(D& d, V& v) {
+    v("display", d.display);
+    v("surfaces", d.surfaces);
+    v("spriteCells", d.spriteCells);
+    v("cutInCells", d.cutInCells);
+    v("gdi", d.gdi);
+    v("sound", d.sound);
+    v("soundBuffers", d.soundBuffers);
+    v("music", d.music);
+    v("musicTrack", d.musicTrack);
+}
+static_assert(FieldsAllListed<DeviceRecord>(),
+              "DeviceRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+
+}  // namespace zuvo
