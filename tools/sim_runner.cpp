@@ -46,9 +46,10 @@ int64_t ReadInteger(const void* at) {
 
 int64_t ReadCurrentKind(const void* at) { return static_cast<const Fighter*>(at)->Current().kind; }
 
-// Names every integer of a record by its path through the field lists: "left.stunFrames", "banners[1][0].x". The context's fields go
-// without a prefix, and the frame timer's period is plain "period", the
-// names the trace has always used.
+// Names every integer of a record by its path through the field lists:
+// "left.stunFrames", "banners[1][0].x", "music.slots[0].length". The
+// context's fields go without a prefix, and the frame timer's period is plain
+// "period", the names the trace has always used.
 class FieldNamer : public FieldLeafVisitor {
 public:
     explicit FieldNamer(std::vector<Field>* fields) : fields_(fields) {}
