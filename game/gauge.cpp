@@ -4,15 +4,9 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/scene_types.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
-
-namespace {
-
-constexpr int32_t kLifeFrameSlot = 31;
-constexpr int32_t kStaminaFrameSlot = 32;
-
-}  // namespace
 
 void Gauge::SetKind(int32_t newKind, int32_t newSide) {
     kind = newKind;
@@ -75,7 +69,8 @@ void Gauge::DrawFrame(int32_t size) const {
         const int32_t s = side == kGaugeSideRight ? 150 : 0;
         source = ScreenRect{s, 0, s + 149, 99};
     }
-    const int32_t slot = kind == kGaugeKindLife ? kLifeFrameSlot : kStaminaFrameSlot;
+    // Both bout sets hold the frame sheets in the same slots.
+    const int32_t slot = kind == kGaugeKindLife ? BoutSlots::kGaugeFrameLife : BoutSlots::kGaugeFrameStamina;
     BlitSlot(slot, source,
              ScreenRect{anchorX + frameLeft, anchorY + frameTop, anchorX + frameRight, anchorY + frameBottom});
 }

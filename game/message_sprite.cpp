@@ -2,6 +2,7 @@
 
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
 
@@ -66,25 +67,26 @@ void MessageSprite::Advance() {
     }
 }
 
+// The sprites draw from the fight set's pictures.
 int32_t MessageImageSlot(int32_t image) {
     switch (image) {
         case 0:
         case 8:
         case 9:
-            return 20;
+            return FightSlots::kIntroBanners;
         case 1:
         case 2:
         case 10:
-            return 21;
+            return FightSlots::kHitBanners;
         case 3:
-            return 22;
+            return FightSlots::kRingOutScroll;
         case 4:
         case 7:
-            return 26;
+            return FightSlots::kLossScroll;
         case 5:
-            return 24;
+            return FightSlots::kMessage3;
         case 6:
-            return 25;
+            return FightSlots::kKnockOutScroll;
         default:
             return -1;
     }

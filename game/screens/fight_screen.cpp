@@ -6,8 +6,9 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
-#include "media/display.h"
+#include "media/bitmap_sets.h"
 #include "media/blits.h"
+#include "media/display.h"
 #include "media/surface_table.h"
 
 namespace zuvo {
@@ -15,9 +16,7 @@ namespace zuvo {
 namespace {
 
 constexpr int32_t kNoCutIn = 16;
-constexpr int32_t kCutInFirstSlot = 33;
 constexpr ScreenRect kCutInDestination{251, 151, 550, 450};
-constexpr int32_t kNameBarSlot = 23;
 
 // The fight's knock-out cut-in, or kNoCutIn for the normal scene: during a
 // hit-stop, the winner's picture of a fighter whose life went below 0; with
@@ -33,8 +32,9 @@ int32_t ChooseCutIn(int32_t hitStop) {
 
 void DrawCutIn(int32_t picture) {
     // Pictures run 0-15; anything else is not one of the four sheets' cells.
-    if (picture < 0 || picture >= kNoCutIn) return;
-    BlitSlot(kCutInFirstSlot + picture / 4, CutInCell(picture % 4), kCutInDestination);
+    if (picture < 0 || picture >= FightSlots::kCutInSheets * kCutInCellCount) return;
+    BlitSlot(FightSlots::kCutIns + picture / kCutInCellCount, CutInCell(picture % kCutInCellCount),
+             kCutInDestination);
 }
 
 void DrawRingOutText(ScreenRect box, const char* text) {
@@ -79,9 +79,9 @@ void GameContext::DrawFight(platform::Window* window) {
     }
     DrawFightOverlay();
     DrawGaugeFrames();
-    DrawLabelWithShadow(17);
-    DrawNameBar(kNameBarSlot, gLeft.characterId, ScreenRect{200, 400, 399, 429});
-    DrawNameBar(kNameBarSlot, gRight.characterId, ScreenRect{400, 400, 599, 429});
+    DrawLabelWithShadow(FightSlots::kLabelShadow, FightSlots::kReturnLabel);
+    DrawNameBar(FightSlots::kNameBars, gLeft.characterId, ScreenRect{200, 400, 399, 429});
+    DrawNameBar(FightSlots::kNameBars, gRight.characterId, ScreenRect{400, 400, 599, 429});
     // The sprites move once per drawn fight frame, so they run on through the
     // intro and result scenes too.
     for (MessageSprite& scroll : scrolls) {
@@ -139,8 +139,8 @@ void GameContext::DrawPractice(platform::Window* window) {
         EndGdi();
     }
     DrawGaugeFrames();
-    BlitSlot(18, ScreenRect{0, 0, 269, 29}, ScreenRect{10, 10, 279, 39});
-    DrawLabelWithShadow(20);
+    BlitSlot(PracticeSlots::kPracticeLabel, ScreenRect{0, 0, 269, 29}, ScreenRect{10, 10, 279, 39});
+    DrawLabelWithShadow(PracticeSlots::kLabelShadow, PracticeSlots::kReturnLabel);
     PresentFrame(window);
 }
 

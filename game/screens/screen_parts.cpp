@@ -4,13 +4,12 @@ namespace zuvo {
 
 namespace {
 
-constexpr int32_t kShadowSlot = 30;
 constexpr ScreenRect kLabelSource{0, 0, 269, 29};
 
 }  // namespace
 
-void DrawLabelWithShadow(int32_t labelSlot) {
-    BlitSlot(kShadowSlot, kLabelSource, ScreenRect{525, 565, 794, 594});
+void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot) {
+    BlitSlot(shadowSlot, kLabelSource, ScreenRect{525, 565, 794, 594});
     BlitSlot(labelSlot, kLabelSource, ScreenRect{510, 560, 779, 589});
 }
 

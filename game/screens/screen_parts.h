@@ -6,9 +6,9 @@
 
 namespace zuvo {
 
-// The bottom-right label from labelSlot with its gray shadow (slot 30) 15
-// pixels right and 5 down.
-void DrawLabelWithShadow(int32_t labelSlot);
+// The bottom-right label from labelSlot with its gray shadow from shadowSlot
+// 15 pixels right and 5 down.
+void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot);
 
 // Source row of a character's name in the name images (30 rows each); id 11
 // takes rows 330-359, so rows 300-329 never show. False for ids outside 1-11.

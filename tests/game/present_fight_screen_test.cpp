@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combo_list.h"
+#include "media/bitmap_sets.h"
 #include "tests/game/present_fixture.h"
 
 namespace zuvo::testing {
@@ -20,7 +21,7 @@ platform::ColorRef HalvesPixel(int32_t x, int32_t) { return x % 200 < 100 ? kLef
 
 class FightScreenTest : public PresentTest {
 protected:
-    void PutStage() { PutPicture(kSlotStage, 1400, 400, StagePixel); }
+    void PutStage() { PutPicture(FightSlots::kStage, 1400, 400, StagePixel); }
 };
 
 TEST_F(FightScreenTest, StageFollowsTheCameraAsTheFightScreenSetsIt) {
@@ -107,11 +108,11 @@ protected:
         FightScreenTest::SetUp();
         PutStage();
         // Slot 34: four quadrant colours, so the cell shown can be told.
-        PutPicture(kSlotCutInFirst + 1, 600, 600, [](int32_t x, int32_t y) {
+        PutPicture(FightSlots::kCutIns + 1, 600, 600, [](int32_t x, int32_t y) {
             const platform::ColorRef quadrant[] = {kLeftYellow, kRightCyan, kMarkBlue, kBrown};
             return quadrant[(x >= 300 ? 1 : 0) + (y >= 300 ? 2 : 0)];
         });
-        PutSolid(kSlotCutInFirst + 3, 600, 600, kPurple);
+        PutSolid(FightSlots::kCutIns + 3, 600, 600, kPurple);
         g.hitStop = 4;
         gRight.Current().koPicture = 6;   // slot 34, cell 2
         gLeft.Current().koPicture = 13;   // slot 36, cell 1
@@ -204,7 +205,7 @@ TEST_F(FightScreenTest, GaugeLinesAreRedOverTheFilledPartAndWhiteBeyond) {
 TEST_F(FightScreenTest, GaugeFramesAreBlittedOverTheLines) {
     PutStage();
     // A frame sheet transparent but for a band over the left life line.
-    PutPicture(kSlotGaugeFrameLife, 600, 89,
+    PutPicture(FightSlots::kGaugeFrameLife, 600, 89,
                [](int32_t x, int32_t) { return x >= 90 && x < 110 ? kBrown : kMagenta; });
     g.DrawFight(nullptr);
     EXPECT_EQ(Shown(100, 146), OnPalette(kBrown));
@@ -291,7 +292,7 @@ TEST_F(FightScreenTest, RingOutLabelAndCountsAreCentredWithAShadow) {
 
 TEST_F(FightScreenTest, WithoutADeviceContextTheBlitsAreStillPresented) {
     PutStage();
-    PutPicture(kSlotGaugeFrameLife, 600, 89,
+    PutPicture(FightSlots::kGaugeFrameLife, 600, 89,
                [](int32_t x, int32_t) { return x >= 90 && x < 110 ? kBrown : kMagenta; });
     gLeft.life = 600;
     platform::headless::SetFailure(platform::headless::Failure::kDeviceContext, true);
@@ -394,7 +395,7 @@ TEST_F(PracticeScreenTest, ListsTheCombinationsOfTheLeftFightersCurrentStance) {
 }
 
 TEST_F(PracticeScreenTest, RulesFollowTheShakeAndTheRightPlayerHasNoGauges) {
-    PutPicture(kSlotStage, 1400, 400, StagePixel);
+    PutPicture(FightSlots::kStage, 1400, 400, StagePixel);
     g.shakeY = 5;
     g.DrawPractice(nullptr);
     EXPECT_EQ(Shown(600, 125), OnPalette(kRuleGrey));
