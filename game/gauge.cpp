@@ -97,20 +97,26 @@ void GameContext::InitGauges() {
     }
 }
 
-void GameContext::DrawGaugeLines() {
+// Copied in every bout frame, also in one whose GDI section cannot be had and
+// so draws no gauge line; nothing but the state checksum reads them there.
+void GameContext::CopyGaugeValues() {
     gauges[0].SetValue(gLeft.maxLife, gLeft.life);
-    gauges[0].DrawLine();
     gauges[2].SetValue(gLeft.maxStamina, gLeft.stamina);
-    gauges[2].DrawLine();
     // The practice dummy has no gauges.
     if (mode == kModePractice) return;
     gauges[1].SetValue(gRight.maxLife, gRight.life);
-    gauges[1].DrawLine();
     gauges[3].SetValue(gRight.maxStamina, gRight.stamina);
+}
+
+void GameContext::DrawGaugeLines() const {
+    gauges[0].DrawLine();
+    gauges[2].DrawLine();
+    if (mode == kModePractice) return;
+    gauges[1].DrawLine();
     gauges[3].DrawLine();
 }
 
-void GameContext::DrawGaugeFrames() {
+void GameContext::DrawGaugeFrames() const {
     gauges[0].DrawFrame(kGaugeFrameBig);
     gauges[2].DrawFrame(kGaugeFrameSmall);
     if (mode == kModePractice) return;

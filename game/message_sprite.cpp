@@ -151,6 +151,14 @@ void GameContext::ShowHitBanner(int32_t side) {
     for (auto& row : banners) LaunchPreset(row[1], kHitBanner, x, kBannerStartY, 2);
 }
 
+// The scrolls first, then the banners row by row, as they are drawn.
+void GameContext::AdvanceMessageSprites() {
+    for (MessageSprite& scroll : scrolls) scroll.Advance();
+    for (auto& row : banners) {
+        for (MessageSprite& banner : row) banner.Advance();
+    }
+}
+
 void GameContext::ShowRingOutScroll(int32_t side) { LaunchScroll(scrolls, side, 3); }
 void GameContext::ShowRingOutLossScroll(int32_t side) { LaunchScroll(scrolls, side, 4); }
 void GameContext::ShowKnockOutScroll(int32_t side) { LaunchScroll(scrolls, side, 6); }

@@ -15,20 +15,7 @@ namespace zuvo {
 
 namespace {
 
-constexpr int32_t kNoCutIn = 16;
 constexpr ScreenRect kCutInDestination{251, 151, 550, 450};
-
-// The fight's knock-out cut-in, or kNoCutIn for the normal scene: during a
-// hit-stop, the winner's picture of a fighter whose life went below 0; with
-// both below 0 the left fighter's picture wins.
-int32_t ChooseCutIn(int32_t hitStop) {
-    int32_t picture = kNoCutIn;
-    if (hitStop > 0) {
-        if (gLeft.life < 0) picture = gRight.Current().koPicture;
-        if (gRight.life < 0) picture = gLeft.Current().koPicture;
-    }
-    return picture;
-}
 
 void DrawCutIn(int32_t picture) {
     // Pictures run 0-15; anything else is not one of the four sheets' cells.
@@ -53,10 +40,7 @@ void DrawSparkSlot(const BoxEffectSet& sparks, int32_t n, int32_t originX, int32
 
 }  // namespace
 
-void GameContext::DrawStageAndFighters() {
-    cameraX = (gLeft.x + gRight.x) / 2;
-    leftScreenX = gLeft.x - cameraX + 400;
-    rightScreenX = gRight.x - cameraX + 400;
+void GameContext::DrawStageAndFighters() const {
     DrawStage(cameraX, shakeY, shakeX);
     // The larger draw key goes behind; on equal keys the left fighter does.
     if (gLeft.Current().drawKey >= gRight.Current().drawKey) {
@@ -68,13 +52,12 @@ void GameContext::DrawStageAndFighters() {
     }
 }
 
-void GameContext::DrawFight(platform::Window* window) {
+void GameContext::DrawFight(platform::Window* window) const {
     const int32_t cutIn = ChooseCutIn(hitStop);
     FillBackBufferWhite();
     if (cutIn == kNoCutIn) {
         DrawStageAndFighters();
     } else {
-        // The camera keeps the last normal frame's values.
         DrawCutIn(cutIn);
     }
     DrawFightOverlay();
@@ -82,22 +65,15 @@ void GameContext::DrawFight(platform::Window* window) {
     DrawLabelWithShadow(FightSlots::kLabelShadow, FightSlots::kReturnLabel);
     DrawNameBar(FightSlots::kNameBars, gLeft.characterId, ScreenRect{200, 400, 399, 429});
     DrawNameBar(FightSlots::kNameBars, gRight.characterId, ScreenRect{400, 400, 599, 429});
-    // The sprites move once per drawn fight frame, so they run on through the
-    // intro and result scenes too.
-    for (MessageSprite& scroll : scrolls) {
-        scroll.Advance();
-        scroll.Draw();
-    }
-    for (auto& row : banners) {
-        for (MessageSprite& banner : row) {
-            banner.Advance();
-            banner.Draw();
-        }
+    // Each sprite has already moved in this frame's presentation step.
+    for (const MessageSprite& scroll : scrolls) scroll.Draw();
+    for (const auto& row : banners) {
+        for (const MessageSprite& banner : row) banner.Draw();
     }
     PresentFrame(window);
 }
 
-void GameContext::DrawFightOverlay() {
+void GameContext::DrawFightOverlay() const {
     if (!BeginGdi()) return;
     SelectPen(HudPen::Rule);
     Line(0, 120, 800, 120);
@@ -118,7 +94,7 @@ void GameContext::DrawFightOverlay() {
     EndGdi();
 }
 
-void GameContext::DrawPractice(platform::Window* window) {
+void GameContext::DrawPractice(platform::Window* window) const {
     FillBackBufferWhite();
     DrawStageAndFighters();
     if (BeginGdi()) {
@@ -144,7 +120,7 @@ void GameContext::DrawPractice(platform::Window* window) {
     PresentFrame(window);
 }
 
-void GameContext::DrawComboList(int32_t characterId) {
+void GameContext::DrawComboList(int32_t characterId) const {
     const ComboList list = CombosFor(characterId, gLeft.Current().stance);
     for (int32_t k = 0; k < list.count; ++k) TextAt(450, 10 + 40 * k, list.lines[k]);
 }

@@ -78,7 +78,7 @@ void DrawCaption(int32_t slot, int32_t x, int32_t y) {
 
 }  // namespace
 
-void GameContext::DrawKeyConfig(platform::Window* window) {
+void GameContext::DrawKeyConfig(platform::Window* window) const {
     const bool leftCounted = joystickCount != 0;
     const bool rightCounted = joystickCount >= 2;
     RowPoint leftBox{};

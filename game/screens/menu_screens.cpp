@@ -32,12 +32,12 @@ void DrawRoster(int32_t chosenId, int32_t shadowX, int32_t shadowY, int32_t name
 
 }  // namespace
 
-void GameContext::DrawTitle(platform::Window* window) {
+void GameContext::DrawTitle(platform::Window* window) const {
     DrawTitlePicture(TitleSlots::kTitlePicture);
     PresentFrame(window);
 }
 
-void GameContext::DrawMenu(platform::Window* window) {
+void GameContext::DrawMenu(platform::Window* window) const {
     // The menu goes on with the title's set.
     DrawTitlePicture(TitleSlots::kTitlePicture);
     for (int32_t j = 0; j < kMenuEntries; ++j) {
@@ -52,7 +52,7 @@ void GameContext::DrawMenu(platform::Window* window) {
     PresentFrame(window);
 }
 
-void GameContext::DrawSelect(platform::Window* window) {
+void GameContext::DrawSelect(platform::Window* window) const {
     DrawTitlePicture(SelectSlots::kTitlePicture);
     DrawRoster(gLeft.characterId, 70, 40, 30, 30);
     // A computer opponent (or the practice dummy) is not chosen here.

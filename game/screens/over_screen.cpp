@@ -24,7 +24,7 @@ void DrawSweepLines(int32_t horizontalY, int32_t verticalX) {
 
 }  // namespace
 
-void GameContext::DrawOver(platform::Window* window) {
+void GameContext::DrawOver(platform::Window* window) const {
     // The scene is reached only from the arcade ladder.
     if (mode != kModeArcadeLevel2 && mode != kModeArcadeLevel1) return;
     if (ladderPos == kLadderCleared) {
@@ -34,7 +34,7 @@ void GameContext::DrawOver(platform::Window* window) {
     }
 }
 
-void GameContext::DrawEnding(platform::Window* window) {
+void GameContext::DrawEnding(platform::Window* window) const {
     FillBackBufferWhite();
     BlitSlot(OverSlots::kEnding, kOverPictureSource, ScreenRect{400, 155, 599, 194});
     const int32_t a = Sweep(sceneFrame, 3, 40);
@@ -43,7 +43,7 @@ void GameContext::DrawEnding(platform::Window* window) {
     PresentFrame(window);
 }
 
-void GameContext::DrawGameOver(platform::Window* window) {
+void GameContext::DrawGameOver(platform::Window* window) const {
     FillBackBufferWhite();
     BlitSlot(OverSlots::kGameOver, kOverPictureSource, ScreenRect{400, 405, 599, 444});
     const int32_t a = Sweep(sceneFrame, 2, 30);

@@ -1,5 +1,7 @@
 #include "game/screens/screen_parts.h"
 
+#include "fighters/fighter_pair.h"
+
 namespace zuvo {
 
 namespace {
@@ -23,6 +25,15 @@ bool NameRow(int32_t characterId, ScreenRect* source) {
 void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination) {
     ScreenRect source{};
     if (NameRow(characterId, &source)) BlitSlot(slot, source, destination);
+}
+
+int32_t ChooseCutIn(int32_t hitStop) {
+    int32_t picture = kNoCutIn;
+    if (hitStop > 0) {
+        if (gLeft.life < 0) picture = gRight.Current().koPicture;
+        if (gRight.life < 0) picture = gLeft.Current().koPicture;
+    }
+    return picture;
 }
 
 }  // namespace zuvo

@@ -17,4 +17,11 @@ bool NameRow(int32_t characterId, ScreenRect* source);
 // A character's name from the name image in slot to destination.
 void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination);
 
+// The knock-out cut-in a fight frame shows instead of stage and fighters, or
+// kNoCutIn for the normal scene: during a hit-stop, the winner's picture of a
+// fighter whose life went below 0; with both below 0 the left fighter's
+// picture wins.
+constexpr int32_t kNoCutIn = 16;
+int32_t ChooseCutIn(int32_t hitStop);
+
 }  // namespace zuvo
