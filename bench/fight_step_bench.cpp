@@ -16,13 +16,11 @@ void BM_FightStep(benchmark::State& state) {
     platform::headless::ResetInput();
     const zuvo::soak::Pairing pairing = {1, 1, 1, 2};
     zuvo::soak::SetUpPairing(pairing);
-    zuvo::GameContext ctx{};
     zuvo::soak::Housekeeping housekeeping;
     zuvo::soak::Report report;
     for (auto _ : state) {
-        const zuvo::soak::FrameCodes codes = zuvo::soak::StepFightFrame(ctx);
+        const zuvo::soak::FrameCodes codes = zuvo::soak::StepFightFrame();
         benchmark::DoNotOptimize(codes);
-        benchmark::DoNotOptimize(ctx.leftHitCode);
         // Keeps the fight going for any run length; the rare set-ups after a
         // fall are not part of a step.
         if (zuvo::soak::KeepFightGoing(housekeeping, report)) {

@@ -17,7 +17,7 @@
 #include <sstream>
 #include <vector>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
 #include "game/form.h"
 #include "platform/app.h"

@@ -1,8 +1,7 @@
 // Resolves the two fighters' live attacks against each other once a frame.
-#include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
+#include "fighters/attack_resolution.h"
+
 #include "fighters/random.h"
-#include "game/game_context.h"
 
 namespace zuvo {
 namespace {
@@ -42,60 +41,59 @@ int32_t TestAttack(Fighter& attacker, Fighter& defender) {
 // Equal priority is settled by one draw.
 bool LeftWinsDraw() { return Rand() % 10 < 5; }
 
-bool LeftFirstByLife() {
-    if (gLeft.life != gRight.life) return gLeft.life > gRight.life;
+bool LeftFirstByLife(const Fighter& left, const Fighter& right) {
+    if (left.life != right.life) return left.life > right.life;
     return LeftWinsDraw();
 }
 
-}  // namespace
-
-int32_t GameContext::TestLeftHitsRight() { return TestAttack(gLeft, gRight); }
-
-int32_t GameContext::TestRightHitsLeft() { return TestAttack(gRight, gLeft); }
-
-void GameContext::ResolveAttacks() {
-    const int32_t distance = gRight.x - gLeft.x;
-    if (distance > 80 || distance < -80) ResolveFar();
-    else ResolveClose();
-}
-
-namespace {
-
 // The trade: the first attack is tested, the second only if the first did
 // nothing to its defender.
-void Trade(GameContext& ctx, bool leftFirst) {
+void Trade(Fighter& left, Fighter& right, bool leftFirst, int32_t& leftHitCode, int32_t& rightHitCode) {
     if (leftFirst) {
-        ctx.rightHitCode = ctx.TestLeftHitsRight();
-        if (ctx.rightHitCode == kHitCodeNone) ctx.leftHitCode = ctx.TestRightHitsLeft();
+        rightHitCode = TestLeftHitsRight(left, right);
+        if (rightHitCode == kHitCodeNone) leftHitCode = TestRightHitsLeft(left, right);
     } else {
-        ctx.leftHitCode = ctx.TestRightHitsLeft();
-        if (ctx.leftHitCode == kHitCodeNone) ctx.rightHitCode = ctx.TestLeftHitsRight();
+        leftHitCode = TestRightHitsLeft(left, right);
+        if (leftHitCode == kHitCodeNone) rightHitCode = TestLeftHitsRight(left, right);
     }
 }
 
 // 0 none live, 1 only the left, 2 only the right, 3 both.
-int32_t LiveAttacks() { return (gLeft.attackLive == 1 ? 1 : 0) + (gRight.attackLive == 1 ? 2 : 0); }
+int32_t LiveAttacks(const Fighter& left, const Fighter& right) {
+    return (left.attackLive == 1 ? 1 : 0) + (right.attackLive == 1 ? 2 : 0);
+}
 
 }  // namespace
 
-void GameContext::ResolveClose() {
-    switch (LiveAttacks()) {
-        case 1: rightHitCode = TestLeftHitsRight(); break;
-        case 2: leftHitCode = TestRightHitsLeft(); break;
-        case 3: Trade(*this, LeftFirstByLife()); break;
+int32_t TestLeftHitsRight(Fighter& left, Fighter& right) { return TestAttack(left, right); }
+
+int32_t TestRightHitsLeft(Fighter& left, Fighter& right) { return TestAttack(right, left); }
+
+void ResolveAttacks(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+    const int32_t distance = right.x - left.x;
+    if (distance > 80 || distance < -80) ResolveFar(left, right, leftHitCode, rightHitCode);
+    else ResolveClose(left, right, leftHitCode, rightHitCode);
+}
+
+void ResolveClose(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+    switch (LiveAttacks(left, right)) {
+        case 1: rightHitCode = TestLeftHitsRight(left, right); break;
+        case 2: leftHitCode = TestRightHitsLeft(left, right); break;
+        case 3: Trade(left, right, LeftFirstByLife(left, right), leftHitCode, rightHitCode); break;
         default: break;
     }
 }
 
-void GameContext::ResolveFar() {
-    switch (LiveAttacks()) {
-        case 1: rightHitCode = TestLeftHitsRight(); break;
-        case 2: leftHitCode = TestRightHitsLeft(); break;
+void ResolveFar(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+    switch (LiveAttacks(left, right)) {
+        case 1: rightHitCode = TestLeftHitsRight(left, right); break;
+        case 2: leftHitCode = TestRightHitsLeft(left, right); break;
         case 3: {
             // Apart, the longer reach strikes first.
-            const int32_t leftReach = gLeft.Current().reachFar;
-            const int32_t rightReach = gRight.Current().reachFar;
-            Trade(*this, leftReach != rightReach ? leftReach > rightReach : LeftFirstByLife());
+            const int32_t leftReach = left.Current().reachFar;
+            const int32_t rightReach = right.Current().reachFar;
+            const bool leftFirst = leftReach != rightReach ? leftReach > rightReach : LeftFirstByLife(left, right);
+            Trade(left, right, leftFirst, leftHitCode, rightHitCode);
             break;
         }
         default: break;

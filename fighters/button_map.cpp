@@ -34,7 +34,8 @@ void Fighter::SetDefaultButtonMap() { std::memcpy(buttonMap, kDefaultMap, sizeof
 void Fighter::LoadButtonMap(int32_t number) {
     const char* name = MapFileName(number);
     platform::File file;
-    if (!platform::FileExists(name)) {
+    // A link of that name counts as a file, one that cannot be written.
+    if (!platform::NameExists(name)) {
         // A file that cannot be created leaves the map as it was.
         if (!platform::FileCreate(name, &file)) return;
         SetDefaultButtonMap();
@@ -62,7 +63,7 @@ void Fighter::LoadButtonMap(int32_t number) {
 void Fighter::SaveButtonMap(int32_t number) {
     const char* name = MapFileName(number);
     platform::File file;
-    const bool opened = platform::FileExists(name) ? platform::FileOpenWrite(name, &file)
+    const bool opened = platform::NameExists(name) ? platform::FileOpenWrite(name, &file)
                                                    : platform::FileCreate(name, &file);
     if (!opened) return;
     uint8_t bytes[kMapBytes];

@@ -8,7 +8,7 @@ void DefineBasicMovesTemplate(Fighter& f, Stance s, const BasicMoveValues& v) {
     const int32_t key = s == kStanceA ? 1 : -1;
 
     // 0: stand, with the guard-crush stagger in phases 1-2.
-    f.SetKinds(s, kMoveStand, kKindStand, kKindStagger, kKindStagger, 0, 0, 0);
+    f.SetKinds(s, kMoveStand, kKindStand, kKindStagger, kKindStagger, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(s, kMoveStand, basic, 0, basic, 11, basic, 11, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveStand, 0, 4, 6, 0, 0, 0);
     f.SetDx(s, kMoveStand, 0, 0, 0, 0, 0, 0);
@@ -18,41 +18,42 @@ void DefineBasicMovesTemplate(Fighter& f, Stance s, const BasicMoveValues& v) {
     f.PhaseAt(s, kMoveStand, 0).SetCpuPicks(1, v.standPicks[0], v.standPicks[1], v.standPicks[2]);
 
     // 1: guard and guard stun.
-    f.SetKinds(s, kMoveGuard, kKindGuard, v.guardStunKind, 0, 0, 0, 0);
+    f.SetKinds(s, kMoveGuard, kKindGuard, v.guardStunKind, kKindFiller, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(s, kMoveGuard, basic, 2, basic, 2, 0, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveGuard, 0, 0, 0, 0, 0, 0);
     f.SetDx(s, kMoveGuard, 0, v.guardStunDx, 0, 0, 0, 0);
     f.SetDy(s, kMoveGuard, 0, v.guardStunDy, 0, 0, 0, 0);
     f.SetCues(s, kMoveGuard, 0, 0, 0, 0, 0, 0);
     f.SetDrawKeys(s, kMoveGuard, key);
-    f.PhaseAt(s, kMoveGuard, 0).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(s, kMoveGuard, 0).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
 
     // 2: dash.
-    f.SetKinds(s, kMoveDash, kKindDash, kKindDash, kKindDash, kKindDash, kKindDash, 0);
+    f.SetKinds(s, kMoveDash, kKindDash, kKindDash, kKindDash, kKindDash, kKindDash, kKindFiller);
     f.SetSprites(s, kMoveDash, basic, 0, basic, 3, basic, 0, basic, 3, basic, 0, 0, 0);
     f.SetFrames(s, kMoveDash, 1, 2, 2, 1, 1, 0);
     f.SetDx(s, kMoveDash, 0, v.dashDx[0], v.dashDx[1], v.dashDx[2], 2, 0);
     f.SetDy(s, kMoveDash, 0, 0, 0, 0, 0, 0);
     f.SetCues(s, kMoveDash, 0, 0, 0, 0, 0, 0);
     f.SetDrawKeys(s, kMoveDash, key);
-    f.PhaseAt(s, kMoveDash, 0).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(s, kMoveDash, 0).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
     f.PhaseAt(s, kMoveDash, 2).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkBoth);
     f.PhaseAt(s, kMoveDash, 4).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkBoth);
 
     // 3: back step.
-    f.SetKinds(s, kMoveBackStep, kKindBackStep, kKindBackStep, kKindBackStep, kKindBackStep, kKindBackStep, 0);
+    f.SetKinds(s, kMoveBackStep, kKindBackStep, kKindBackStep, kKindBackStep, kKindBackStep, kKindBackStep,
+               kKindFiller);
     f.SetSprites(s, kMoveBackStep, basic, 0, basic, 4, basic, 0, basic, 4, basic, 0, 0, 0);
     f.SetFrames(s, kMoveBackStep, 1, 1, 2, 1, 1, 0);
     f.SetDx(s, kMoveBackStep, 0, v.backDx[0], v.backDx[1], v.backDx[2], -2, 0);
     f.SetDy(s, kMoveBackStep, 0, 0, 0, 0, 0, 0);
     f.SetCues(s, kMoveBackStep, 0, 0, 0, 0, 0, 0);
     f.SetDrawKeys(s, kMoveBackStep, key);
-    f.PhaseAt(s, kMoveBackStep, 0).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(s, kMoveBackStep, 0).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
     f.PhaseAt(s, kMoveBackStep, 2).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkBoth);
     f.PhaseAt(s, kMoveBackStep, 4).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkBoth);
 
     // 4: stance switch, a short hop.
-    f.SetKinds(s, kMoveSwitch, kKindSwitch, kKindSwitch, 0, 0, 0, 0);
+    f.SetKinds(s, kMoveSwitch, kKindSwitch, kKindSwitch, kKindFiller, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(s, kMoveSwitch, basic, 5, basic, 5, 0, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveSwitch, 1, 1, 0, 0, 0, 0);
     f.SetDx(s, kMoveSwitch, 0, 0, 0, 0, 0, 0);
@@ -61,7 +62,7 @@ void DefineBasicMovesTemplate(Fighter& f, Stance s, const BasicMoveValues& v) {
     f.SetDrawKeys(s, kMoveSwitch, key);
 
     // 5: victory pose.
-    f.SetKinds(s, kMoveVictory, kKindVictory, kKindVictory, 0, 0, 0, 0);
+    f.SetKinds(s, kMoveVictory, kKindVictory, kKindVictory, kKindFiller, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(s, kMoveVictory, basic, v.victoryCells[0], basic, v.victoryCells[1], 0, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveVictory, 0, 0, 0, 0, 0, 0);
     f.SetDx(s, kMoveVictory, 0, 0, 0, 0, 0, 0);
@@ -81,47 +82,49 @@ void DefineBasicMovesTemplate(Fighter& f, Stance s, const BasicMoveValues& v) {
     f.SetDx(s, kMoveLightReaction, 0, 0, 0, 0, 0, 0);
     f.SetDy(s, kMoveLightReaction, 0, 0, 0, 0, 0, 0);
     f.SetCues(s, kMoveLightReaction, 0, 0, 0, 0, 0, 0);
-    f.SetArm(s, kMoveLightReaction, kArmClear, 0, 0, 0, 0, 0);
+    f.SetArm(s, kMoveLightReaction, kArmClear, kArmKeep, kArmKeep, kArmKeep, kArmKeep, kArmKeep);
     f.SetDrawKeys(s, kMoveLightReaction, key);
 
     // 7: heavy reaction.
-    f.SetKinds(s, kMoveHeavyReaction, kKindHeavyReaction, kKindHeavyStun, 0, 0, 0, 0);
+    f.SetKinds(s, kMoveHeavyReaction, kKindHeavyReaction, kKindHeavyStun, kKindFiller, kKindFiller, kKindFiller,
+               kKindFiller);
     f.SetSprites(s, kMoveHeavyReaction, react, 6, react, 7, 0, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveHeavyReaction, 3, 0, 0, 0, 0, 0);
     f.SetDx(s, kMoveHeavyReaction, 0, 0, 0, 0, 0, 0);
     f.SetDy(s, kMoveHeavyReaction, 0, 0, 0, 0, 0, 0);
     f.SetCues(s, kMoveHeavyReaction, 0, 0, 0, 0, 0, 0);
-    f.SetArm(s, kMoveHeavyReaction, kArmClear, 0, 0, 0, 0, 0);
+    f.SetArm(s, kMoveHeavyReaction, kArmClear, kArmKeep, kArmKeep, kArmKeep, kArmKeep, kArmKeep);
     f.SetDrawKeys(s, kMoveHeavyReaction, key);
 
     // 8: knock-down reaction.
-    f.SetKinds(s, kMoveKnockDownReaction, kKindKnockDownReaction, kKindKnockDownStun, 0, 0, 0, 0);
+    f.SetKinds(s, kMoveKnockDownReaction, kKindKnockDownReaction, kKindKnockDownStun, kKindFiller, kKindFiller,
+               kKindFiller, kKindFiller);
     f.SetSprites(s, kMoveKnockDownReaction, react, 8, react, 9, 0, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(s, kMoveKnockDownReaction, 3, 0, 0, 0, 0, 0);
     f.SetDx(s, kMoveKnockDownReaction, 0, 0, 0, 0, 0, 0);
     f.SetDy(s, kMoveKnockDownReaction, 0, 0, 0, 0, 0, 0);
     f.SetCues(s, kMoveKnockDownReaction, 0, 0, 0, 0, 0, 0);
-    f.SetArm(s, kMoveKnockDownReaction, kArmClear, 0, 0, 0, 0, 0);
+    f.SetArm(s, kMoveKnockDownReaction, kArmClear, kArmKeep, kArmKeep, kArmKeep, kArmKeep, kArmKeep);
     f.SetDrawKeys(s, kMoveKnockDownReaction, key);
 }
 
 void DefineKnockoutsTemplate(Fighter& f) {
     for (Stance s = kStanceA; s <= kStanceS; ++s) {
-        f.SetKinds(s, kMoveFallA, kKindFall, kKindFall, kKindFall, kKindFiller, 0, 0);
+        f.SetKinds(s, kMoveFallA, kKindFall, kKindFall, kKindFall, kKindFiller, kKindFiller, kKindFiller);
         f.SetSprites(s, kMoveFallA, 0, 0, 0, 1, 0, 2, 0, 3, 0, 0, 0, 0);
         f.SetFrames(s, kMoveFallA, 4, 4, 4, 4, 0, 0);
         f.SetDx(s, kMoveFallA, 0, 0, 0, 0, 0, 0);
         f.SetDy(s, kMoveFallA, 0, 0, 0, 0, 0, 0);
         f.SetCues(s, kMoveFallA, 0, 0, 0, 0, 0, 0);
 
-        f.SetKinds(s, kMoveFallB, kKindFall, kKindFall, kKindFall, 0, 0, 0);
+        f.SetKinds(s, kMoveFallB, kKindFall, kKindFall, kKindFall, kKindFiller, kKindFiller, kKindFiller);
         f.SetSprites(s, kMoveFallB, 0, 4, 0, 5, 0, 6, 0, 0, 0, 0, 0, 0);
         f.SetFrames(s, kMoveFallB, 6, 6, 4, 0, 0, 0);
         f.SetDx(s, kMoveFallB, 0, 0, 0, 0, 0, 0);
         f.SetDy(s, kMoveFallB, 0, 0, 0, 0, 0, 0);
         f.SetCues(s, kMoveFallB, 0, 0, 0, 0, 0, 0);
 
-        f.SetKinds(s, kMoveFallC, kKindFall, kKindFall, kKindFall, 0, 0, 0);
+        f.SetKinds(s, kMoveFallC, kKindFall, kKindFall, kKindFall, kKindFiller, kKindFiller, kKindFiller);
         f.SetSprites(s, kMoveFallC, 0, 8, 0, 9, 0, 10, 0, 0, 0, 0, 0, 0);
         f.SetFrames(s, kMoveFallC, 6, 6, 4, 0, 0, 0);
         f.SetDx(s, kMoveFallC, 0, 0, 0, 0, 0, 0);

@@ -11,7 +11,7 @@ namespace zuvo {
 
 // The values a character gives for one stance's basic moves.
 struct BasicMoveValues {
-    int32_t standPicks[3];      // candidate links of X0.0
+    int32_t standPicks[3];      // candidate LinkIndex values of X0.0
     int32_t guardStunKind;      // X1.1: 7 (a stun) or 3 (a guard phase)
     int32_t guardStunDx;
     int32_t guardStunDy;
@@ -55,7 +55,9 @@ void DefineCommonLinkHead(Fighter& f);
 // The links of the basic moves 0-5 of one stance.
 void DefineBasicLinks(Fighter& f, Stance stance, const Starters& starters);
 
-// Steps 1-9 of every character's set-up, then its six definitions.
+// The set-up every character shares: the move table back to its defaults,
+// the vitals and fight state, the player's number, place and input settings,
+// then the character's six definitions.
 template <class Character>
 void RunCharacterSetup(Character& character, Fighter& f, int32_t characterId, int32_t playerNumber,
                        int32_t joystickId) {

@@ -100,6 +100,19 @@ enum HitCode : int32_t {
     kHitCodeCrush = 10,
 };
 
+// A poll's command: a direction, as the player faces, plus kCommandGuard when
+// the guard counts, kCommandLA and kCommandRA when those buttons do.
+enum CommandCode : int32_t {
+    kCommandNone = 0,
+    kCommandUp = 1,
+    kCommandToward = 3,
+    kCommandDown = 5,
+    kCommandAway = 7,
+    kCommandGuard = 10,
+    kCommandLA = 20,
+    kCommandRA = 40,
+};
+
 enum ButtonAction : int32_t {
     kActionNone = 0,
     kActionGuard = 10,
@@ -120,34 +133,34 @@ constexpr int32_t RefMove(PhaseRef ref) { return ref / kPhasesPerMove % kMovesPe
 constexpr int32_t RefPhase(PhaseRef ref) { return ref % kPhasesPerMove; }
 
 struct Phase {
-    int32_t kind;
-    int32_t dx;
-    int32_t dy;
-    int32_t frames;
-    int32_t stance;
-    int32_t cost;
-    int32_t arm;
-    int32_t hitType;
-    int32_t quick[4];
-    int32_t reachNear;
-    int32_t reachFar;
-    int32_t bodyLeft;
-    int32_t bodyRight;
-    int32_t damage;
-    int32_t stun;
-    int32_t knock;
-    int32_t aux;
-    int32_t cell;
-    int32_t sheet;
-    int32_t offsetX;
-    int32_t offsetY;
-    int32_t drawKey;
-    int32_t cue;
-    uint8_t crush;
-    int32_t koPicture;
-    uint8_t cpuDecide;
-    int32_t cpuPick[3];
-    PhaseRef links[kLinkCount];
+    int32_t kind;                // PhaseKind: how the engine steps, guards and hits this phase
+    int32_t dx;                  // x step per step toward the opponent (negative: away), stored x5
+    int32_t dy;                  // y step per step
+    int32_t frames;              // the phase ends on the step where tick equals it: frames + 1 steps
+    int32_t stance;              // the stance the phase counts as (spacing, hit stance)
+    int32_t cost;                // stamina charged on entering through a link, stored x24
+    int32_t arm;                 // ArmCode applied to attackLive on entering through a link
+    int32_t hitType;             // HitType of the attack
+    int32_t quick[4];            // 1: links 5, 6, 7, 8 may be taken at once while the phase runs
+    int32_t reachNear;           // near end of the attack segment, from x toward the opponent
+    int32_t reachFar;            // far end of the attack segment; the trade priority beyond distance 80
+    int32_t bodyLeft;            // left end of the body span, relative to x
+    int32_t bodyRight;           // right end of the body span, relative to x
+    int32_t damage;              // life damage, stored x72 + 40
+    int32_t stun;                // the defender's stun frames, stored x2
+    int32_t knock;               // the defender's knockback per frame, stored x3
+    int32_t aux;                 // a per-attack value of the character data; nothing reads it
+    int32_t cell;                // sprite cell 0-11 of the sheet
+    int32_t sheet;               // sprite sheet 0-9 of the fighter
+    int32_t offsetX;             // draw offset x of the 200 x 200 cell
+    int32_t offsetY;             // draw offset y of the cell
+    int32_t drawKey;             // draw order of the two fighters: the larger key is drawn first
+    int32_t cue;                 // sound cue (HitCode numbering) reported when the phase is left through a link
+    uint8_t crush;               // 1: a guarded hit from this phase crushes the guard
+    int32_t koPicture;           // knock-out cut-in 0-15; 16: none
+    uint8_t cpuDecide;           // 1: the computer chooses by situation at the end of the phase
+    int32_t cpuPick[3];          // the computer's candidate LinkIndex values, taken on 50, 40 and 10 %
+    PhaseRef links[kLinkCount];  // where each LinkIndex leads; may lead into the other stance
 
     void SetCpuPicks(int32_t flag, int32_t pick0, int32_t pick1, int32_t pick2);
 };
@@ -163,48 +176,48 @@ struct MoveTable {
 using ButtonMap = int32_t[8];
 
 struct Fighter {
-    int32_t life;
-    int32_t stamina;
-    int32_t lifeCeiling;
-    int32_t maxStamina;
-    int32_t lifeRegen;
-    int32_t staminaRegen;
-    int32_t maxLife;
-    int32_t groundY;
-    int32_t ringOuts;
-    PhaseRef phase;
-    int32_t x;
-    int32_t y;
-    uint8_t attackLive;
-    int32_t command;
-    int32_t link;
-    int32_t bufferedLink;
-    int32_t deadZone;  // compared unsigned
-    ButtonMap buttonMap;
-    uint8_t pressedGuard;
-    uint8_t pressedLA;
-    uint8_t pressedRA;
-    int32_t heldGuard;
-    int32_t heldLA;
-    int32_t heldRA;
-    int32_t stunFrames;
-    int32_t knockback;
-    int32_t tick;
-    int32_t playerNumber;
-    int32_t hitStance;
-    int32_t hitScratch;
-    MoveTable moveTable;
-    uint8_t cpuPressing;
-    int32_t pressThreshold;
-    int32_t stickCentre;  // compared unsigned
-    int32_t cpuLevel;
-    int32_t cpuReserve;
-    int32_t characterId;
-    int32_t menuUpHeld;
-    int32_t menuDownHeld;
-    int32_t menuLeftHeld;
-    int32_t menuRightHeld;
-    uint8_t menuDecided;
+    int32_t life;            // current life, shown as HP
+    int32_t stamina;         // current stamina; entering a phase through a link pays its cost
+    int32_t lifeCeiling;     // recoverable life: hits lower it, regeneration stops at it
+    int32_t maxStamina;      // stamina maximum; base of the computer's tenths thresholds
+    int32_t lifeRegen;       // life regained per step in stand, guard, dash and back-step phases
+    int32_t staminaRegen;    // stamina regained per step in the same phases
+    int32_t maxLife;         // scale of the life gauge
+    int32_t groundY;         // ground line: y returns to it on hits and on entering a kind-1 phase
+    int32_t ringOuts;        // ring-outs suffered in the bout
+    PhaseRef phase;          // the current phase, in this fighter's own move table
+    int32_t x;               // stage x; the stage is 1400 wide
+    int32_t y;               // stage y
+    uint8_t attackLive;      // 1 while the current attack may still hit
+    int32_t command;         // this poll's CommandCode
+    int32_t link;            // the LinkIndex last derived from the command
+    int32_t bufferedLink;    // a LinkIndex 5-8 remembered until a phase allows it
+    int32_t deadZone;        // joystick dead zone, compared unsigned
+    ButtonMap buttonMap;     // ButtonAction of joystick buttons 1-8
+    uint8_t pressedGuard;    // the guard action was seen in this joystick poll
+    uint8_t pressedLA;       // LA was seen in this joystick poll
+    uint8_t pressedRA;       // RA was seen in this joystick poll
+    int32_t heldGuard;       // consecutive polls the guard has been held, 0 when released
+    int32_t heldLA;          // consecutive polls LA has been held, 0 when released
+    int32_t heldRA;          // consecutive polls RA has been held, 0 when released
+    int32_t stunFrames;      // hit-stun length set by the last hit
+    int32_t knockback;       // x push per frame during the first six stun frames
+    int32_t tick;            // steps spent in the current phase; also the stun counter
+    int32_t playerNumber;    // 1: left, faces +x; 2: right, faces -x, input and drawing mirrored
+    int32_t hitStance;       // stance of the phase last hit in; every fall-back stands in it
+    int32_t hitScratch;      // the hit test's result while an outcome runs; 0 whenever it returns
+    MoveTable moveTable;     // both stances' moves, held inside the record
+    uint8_t cpuPressing;     // 1: the computer is in pressing mode
+    int32_t pressThreshold;  // pressing starts above this many tenths of maxStamina
+    int32_t stickCentre;     // joystick centre for both axes, compared unsigned
+    int32_t cpuLevel;        // CpuLevel: 0 human, 1 or 2 computer
+    int32_t cpuReserve;      // the computer stops attacking below this many tenths of maxStamina
+    int32_t characterId;     // CharacterId 1-11
+    int32_t menuUpHeld;      // frames up has been held in the menu scenes
+    int32_t menuDownHeld;    // frames down has been held in the menu scenes
+    int32_t menuLeftHeld;    // frames left has been held in the menu scenes
+    int32_t menuRightHeld;   // frames right has been held in the menu scenes
+    uint8_t menuDecided;     // 1 once the player has confirmed the current menu choice
 
     // Table access.
     Phase& At(PhaseRef ref) { return moveTable.moves[RefStance(ref)][RefMove(ref)].phases[RefPhase(ref)]; }
@@ -220,7 +233,7 @@ struct Fighter {
     Phase& Current() { return At(phase); }
     const Phase& Current() const { return At(phase); }
 
-    // Filling operations (source units in, scaled values stored).
+    // Filling operations (the character data's units in, scaled values stored).
     void InitMoveTable();
     void SetVitals(int32_t life, int32_t stamina, int32_t lifeRegen, int32_t staminaRegen);
     void ClearFightState();

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int32_t kDefaultDeadZone = 1800;
 
-// Exchanges right and left for the right-hand player, so 3 is always toward.
+// The poll reads right as toward and left as away, as player 1 faces; this
+// turns them round for the right-hand player, who faces the other way.
 int32_t FaceDirection(int32_t direction, int32_t playerNumber) {
     if (playerNumber != 2) return direction;
-    if (direction == 3) return 7;
-    if (direction == 7) return 3;
+    if (direction == kCommandToward) return kCommandAway;
+    if (direction == kCommandAway) return kCommandToward;
     return direction;
 }
 
@@ -49,7 +50,8 @@ void Fighter::PressAction(int32_t action) {
 
 namespace {
 
-// Steps 6-8 of the poll, shared by the joystick and both keyboard layouts.
+// The held counters and the guard, LA and RA parts of the command, shared by
+// the joystick and both keyboard layouts.
 void CountHeldAndCompose(Fighter& f, bool guard, bool la, bool ra, int32_t pressEdgeOnly) {
     if (guard) {
         f.heldGuard += 1;
@@ -71,28 +73,41 @@ void CountHeldAndCompose(Fighter& f, bool guard, bool la, bool ra, int32_t press
     }
 
     if (pressEdgeOnly != 0) {
-        if (f.heldGuard == 1) f.command += 10;
+        if (f.heldGuard == 1) f.command += kCommandGuard;
     } else {
+        // The phase decides whether a held guard counts on every poll, only
+        // on the poll it was pressed, or not at all.
         switch (f.Current().kind) {
-            case 1: case 2: case 3: case 4: case 5: case 6: case 13: case 14:
-                if (f.heldGuard >= 1) f.command += 10;
+            case kKindStand:
+            case kKindSwitch:
+            case kKindGuard:
+            case kKindLightReaction:
+            case kKindHeavyReaction:
+            case kKindKnockDownReaction:
+            case kKindDash:
+            case kKindBackStep:
+                if (f.heldGuard >= 1) f.command += kCommandGuard;
                 break;
-            case 11: case 12: case 15: case 17: case 18:
-                if (f.heldGuard == 1) f.command += 10;
+            case kKindFall:
+            case kKindStagger:
+            case kKindAttack:
+            case kKindTradingAttack:
+            case kKindVictory:
+                if (f.heldGuard == 1) f.command += kCommandGuard;
                 break;
             default:
                 break;
         }
     }
-    if (f.heldLA == 1) f.command += 20;
-    if (f.heldRA == 1) f.command += 40;
+    if (f.heldLA == 1) f.command += kCommandLA;
+    if (f.heldRA == 1) f.command += kCommandRA;
 }
 
 int32_t KeyboardDirection(const uint8_t* keys, int32_t up, int32_t down, int32_t left, int32_t right) {
     auto isDown = [keys](int32_t k) { return (keys[k] & 0x80) != 0; };
-    if (isDown(up)) return isDown(left) ? 7 : isDown(right) ? 3 : 1;
-    if (isDown(down)) return isDown(left) ? 7 : isDown(right) ? 3 : 5;
-    return isDown(left) ? 7 : isDown(right) ? 3 : 0;
+    if (isDown(up)) return isDown(left) ? kCommandAway : isDown(right) ? kCommandToward : kCommandUp;
+    if (isDown(down)) return isDown(left) ? kCommandAway : isDown(right) ? kCommandToward : kCommandDown;
+    return isDown(left) ? kCommandAway : isDown(right) ? kCommandToward : kCommandNone;
 }
 
 void ReadKeyboardLayout(Fighter& f, int32_t pressEdgeOnly, int32_t up, int32_t down, int32_t left, int32_t right,
@@ -120,7 +135,7 @@ void Fighter::ReadInput(int32_t joystickId, int32_t pressEdgeOnly) {
     pressedGuard = 0;
     pressedLA = 0;
     pressedRA = 0;
-    command = 0;
+    command = kCommandNone;
 
     platform::JoystickPosition pos;
     if (!platform::PollJoystick(joystickId, &pos)) {
@@ -129,14 +144,16 @@ void Fighter::ReadInput(int32_t joystickId, int32_t pressEdgeOnly) {
         return;
     }
 
-    // Unsigned on purpose: a dead zone beyond the centre wraps, as it always did.
+    // Unsigned on purpose: with a dead zone beyond the centre, c - t wraps
+    // and every x not beyond c + t reads as away. A horizontal push beats a
+    // vertical one.
     const uint32_t c = static_cast<uint32_t>(stickCentre);
     const uint32_t t = static_cast<uint32_t>(deadZone);
-    int32_t direction = 0;
-    if (pos.x > c + t) direction = 3;
-    else if (pos.x < c - t) direction = 7;
-    else if (pos.y > c + t) direction = 5;
-    else if (pos.y < c - t) direction = 1;
+    int32_t direction = kCommandNone;
+    if (pos.x > c + t) direction = kCommandToward;
+    else if (pos.x < c - t) direction = kCommandAway;
+    else if (pos.y > c + t) direction = kCommandDown;
+    else if (pos.y < c - t) direction = kCommandUp;
     command = FaceDirection(direction, playerNumber);
 
     if (IsSingleOrPairMask(pos.buttons)) {
@@ -148,16 +165,35 @@ void Fighter::ReadInput(int32_t joystickId, int32_t pressEdgeOnly) {
 }
 
 void Fighter::CommandToLink() {
+    // With the guard, up still switches stance and a step still steps, but
+    // down is a guard; an attack button takes any direction with it.
+    constexpr int32_t kBoth = kCommandLA + kCommandRA;
     switch (command) {
-        case 0: link = kLinkNone; break;
-        case 1: case 11: link = kLinkUp; break;
-        case 3: case 13: link = kLinkToward; break;
-        case 5: link = kLinkDown; break;
-        case 7: case 17: link = kLinkAway; break;
-        case 10: case 15: link = kLinkGuard; break;
-        case 20: case 21: case 23: case 25: case 27: link = kLinkLA; break;
-        case 40: case 41: case 43: case 45: case 47: link = kLinkRA; break;
-        case 60: case 61: case 63: case 65: case 67: link = kLinkBoth; break;
+        case kCommandNone: link = kLinkNone; break;
+        case kCommandUp:
+        case kCommandGuard + kCommandUp: link = kLinkUp; break;
+        case kCommandToward:
+        case kCommandGuard + kCommandToward: link = kLinkToward; break;
+        case kCommandDown: link = kLinkDown; break;
+        case kCommandAway:
+        case kCommandGuard + kCommandAway: link = kLinkAway; break;
+        case kCommandGuard:
+        case kCommandGuard + kCommandDown: link = kLinkGuard; break;
+        case kCommandLA:
+        case kCommandLA + kCommandUp:
+        case kCommandLA + kCommandToward:
+        case kCommandLA + kCommandDown:
+        case kCommandLA + kCommandAway: link = kLinkLA; break;
+        case kCommandRA:
+        case kCommandRA + kCommandUp:
+        case kCommandRA + kCommandToward:
+        case kCommandRA + kCommandDown:
+        case kCommandRA + kCommandAway: link = kLinkRA; break;
+        case kBoth:
+        case kBoth + kCommandUp:
+        case kBoth + kCommandToward:
+        case kBoth + kCommandDown:
+        case kBoth + kCommandAway: link = kLinkBoth; break;
         default: break;  // any other code leaves the link as it was
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The game's one random generator: a linear congruential generator seeded
 // with 1 and never reseeded, so every run draws the same sequence. Every
-// caller shares the one instance, in call order.
+// caller shares the one instance, in call order: the match record's. The
+// fighters only name it; the program links its definition
+// (game/match_record.cpp, library match_record).
 #include <cstdint>
 
 namespace zuvo {
@@ -15,7 +17,7 @@ struct RandomGenerator {
     }
 };
 
-extern RandomGenerator gRandom;
+extern RandomGenerator& gRandom;
 
 inline int32_t Rand() { return gRandom.Next(); }
 

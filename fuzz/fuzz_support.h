@@ -6,15 +6,30 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace zuvo::fuzz {
 
+// The folder and what the last input left in it go when the run ends.
+inline std::string& ScratchFolder() {
+    static std::string path;
+    return path;
+}
+
+inline void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
 inline void EnterScratchFolder() {
-    static bool done = false;
-    if (done) return;
-    char pattern[] = "/tmp/zuvo-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
-    done = true;
+    if (!ScratchFolder().empty()) return;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zuvo-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+    ScratchFolder() = pattern;
+    std::atexit(RemoveScratchFolder);
 }
 
 inline void WriteFile(const char* name, const uint8_t* data, size_t size) {

@@ -1,7 +1,8 @@
 // The fight scenes' per-frame logic: the hit-stop freeze and its shake, the
 // ordered fight step, ring-outs, the practice step, the intro's banners and
 // the result scene's victory pose.
-#include "fighters/fighter_pair.h"
+#include "fighters/attack_resolution.h"
+#include "game/fighter_pair.h"
 #include "fighters/random.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
@@ -80,6 +81,8 @@ void GameContext::ReadBothInputs() {
     if (leftDone != 1) gLeft.CommandToLink();
     if (rightDone != 1) gRight.CommandToLink();
 }
+
+void GameContext::ResolveAttacks() { zuvo::ResolveAttacks(gLeft, gRight, leftHitCode, rightHitCode); }
 
 void GameContext::StepBothAndResolve() {
     // Stunned fighters run their stun; the others step their phase.

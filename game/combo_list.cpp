@@ -4,8 +4,8 @@ namespace zuvo {
 
 namespace {
 
-// The labels are kept as the game has always shown them, repeats and typos
-// included (p_hyou's last stance-A line, p_carni's "LR").
+// The labels are the game's own text and are shown as written, repeats and
+// typos included (p_hyou's last stance-A line, p_carni's "LR").
 constexpr const char* kMamuA[] = {"ComboA1:LA->RA->RA", "ComboA2:RA->LA->RA", "ComboA3:LA->LA->RA",
                                   "ComboA4:LA+RA"};
 constexpr const char* kMamuS[] = {"ComboS1:RA->LA->LA", "ComboS2:RA->LA->RA", "ComboS3:RA->RA", "ComboS4:LA->LA",

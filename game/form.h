@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/game_context.h"
+#include "game/match_record.h"
 
 namespace platform {
 struct Window;
@@ -27,7 +28,11 @@ enum FormKey : int32_t {
 
 struct TForm1 {
     platform::Window* handle;
-    GameContext context;
+    // The game context is the match record's, so that one assignment resets
+    // a whole match and one walk checksums it. The form reaches it by the
+    // name its handlers use; a static reference adds nothing to the form,
+    // which stays a plain record of its own fields.
+    static inline GameContext& context = gMatch.context;
 
     void FormShow();
     void FormKeyDown(int32_t key);

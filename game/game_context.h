@@ -1,12 +1,12 @@
 #pragma once
 // The game's state apart from the two fighters: scenes, bout rules, menus,
-// presentation objects. One instance, inside the main form.
+// presentation objects. One instance, in the match record
+// (game/match_record.h).
 //
 // Several subsystems add to this record; edit it in place, block by block.
 #include <cstdint>
 
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
 #include "game/box_effect.h"
 #include "game/frame_timer.h"
 #include "game/gauge.h"
@@ -63,14 +63,10 @@ struct GameContext {
     // The three parts of a ring-out or result scroll, also the intro banners.
     MessageSprite scrolls[3];
 
-    // --- operations: attack resolution (fighters/attack_resolution.cpp) ---
-    // Once per fight frame, after both fighters' steps.
+    // --- operations: attack resolution (fighters/attack_resolution.h) ---
+    // Once per fight frame, after both fighters' steps: resolves gLeft's and
+    // gRight's attacks into the two codes.
     void ResolveAttacks();
-    void ResolveClose();
-    void ResolveFar();
-    // The result is the defender's code.
-    int32_t TestLeftHitsRight();
-    int32_t TestRightHitsLeft();
 
     // --- operations: scene machine, bout rules, menus (game/) ---
     void Init();

@@ -1,6 +1,6 @@
 #include "game/gauge.h"
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/scene_types.h"

@@ -1,6 +1,6 @@
 // The choosing scenes' per-frame logic: the main menu, the character select,
 // the key configuration, and the frame counts of the title and over scenes.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
 #include "platform/joystick.h"
@@ -8,9 +8,7 @@
 namespace zuvo {
 namespace {
 
-constexpr int32_t kCommandUp = 1;
-constexpr int32_t kCommandDown = 5;
-constexpr int32_t kCommandDecide = 20;  // LA or RA pressed in this poll
+constexpr int32_t kCommandDecide = kCommandLA;  // LA or RA pressed in this poll
 constexpr int32_t kConfirmRow = -1;
 constexpr int32_t kLastButtonRow = 7;
 

@@ -81,9 +81,8 @@ void SetTransparentText() {
     if (GdiObjects::dc != nullptr) platform::SetBackgroundTransparent(GdiObjects::dc, true);
 }
 
-// A line or box of no length draws nothing, as on the original display; the
-// wide pens would otherwise leave a dot (an empty gauge's red end, a cursor
-// in its first frame).
+// A line or box of no length draws nothing: the wide pens would otherwise
+// leave a dot (an empty gauge's red end, a cursor in its first frame).
 void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (GdiObjects::dc == nullptr) return;
     platform::MoveTo(GdiObjects::dc, x1, y1);

@@ -1,6 +1,6 @@
 // The scene machine: one-time set-up, the binding of the chosen characters,
 // every scene's entry and exit test, and the shutdown.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"

@@ -1,6 +1,6 @@
 #include "media/music_playlist.h"
 
-#include "media/messages.h"
+#include "media/error_box.h"
 #include "media/sound_effects.h"
 #include "platform/paths.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "media/messages.h"
+#include "media/error_box.h"
 #include "media/music_playlist.h"
 
 namespace zuvo {

@@ -12,7 +12,13 @@ for target in "$dir"/*_fuzz; do
   work="$(mktemp -d)"
   if [ -d "$root/fuzz/corpus/$name" ]; then cp -r "$root/fuzz/corpus/$name/." "$work/"; fi
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 "$work"
-  rm -rf "$work"
+  scratch="$(mktemp -d)"
+  TMPDIR="$scratch" "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 "$work"
+  # A target removes its scratch folder when it ends.
+  if [ -n "$(ls -A "$scratch")" ]; then
+    echo "$name left files in the temporary folder: $(ls -A "$scratch")" >&2
+    exit 1
+  fi
+  rm -rf "$work" "$scratch"
 done
 echo "fuzzing finished without a crash"

@@ -1,11 +1,15 @@
 // movetable-dump ID: sets up player 1 as CharacterId ID on the headless
-// backend and prints the fighter's vitals and all 264 phases as JSON.
+// backend and prints the fighter's vitals and all 264 phases as JSON. It
+// writes no file: the set-up's button-map load may read a map, but it is
+// refused the creation of a missing one (the dump shows no map).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "fighters/fighter.h"
+#include "fighters/fighter_fields.h"
 #include "fighters/roster_dispatch.h"
+#include "platform/fault_switches.h"
 
 namespace {
 
@@ -16,25 +20,41 @@ void PhaseId(zuvo::PhaseRef ref, char* out, size_t size) {
                   zuvo::RefPhase(ref));
 }
 
+// Prints a phase's fields as JSON members, in the order of its field list:
+// integers as they are, arrays in brackets, phase references as ids.
+class PhasePrinter : public zuvo::FieldLeafVisitor {
+public:
+    void Enter(const char* name) {
+        if (depth_++ == 0) std::printf(", \"%s\": ", name);
+    }
+    void Leave() { --depth_; }
+    void EnterArray(int32_t) { std::printf("["); }
+    void LeaveArray() { std::printf("]"); }
+    void EnterElement(int32_t i) {
+        if (i > 0) std::printf(", ");
+    }
+    template <class T>
+    void Value(const T& value, zuvo::FieldNote note) {
+        if (note == zuvo::FieldNote::kPhaseRef) {
+            char id[32];
+            PhaseId(static_cast<zuvo::PhaseRef>(value), id, sizeof id);
+            std::printf("%s", id);
+        } else {
+            std::printf("%d", static_cast<int>(value));
+        }
+    }
+
+private:
+    int32_t depth_ = 0;
+};
+
 void PrintPhase(const zuvo::Phase& p, zuvo::PhaseRef ref, bool last) {
     char id[32];
     PhaseId(ref, id, sizeof id);
-    std::printf(
-        "    {\"id\": %s, \"kind\": %d, \"dx\": %d, \"dy\": %d, \"frames\": %d, \"stance\": %d, \"cost\": %d, "
-        "\"arm\": %d, \"hitType\": %d, \"quick\": [%d, %d, %d, %d], \"reachNear\": %d, \"reachFar\": %d, "
-        "\"bodyLeft\": %d, \"bodyRight\": %d, \"damage\": %d, \"stun\": %d, \"knock\": %d, \"aux\": %d, "
-        "\"cell\": %d, \"sheet\": %d, \"offsetX\": %d, \"offsetY\": %d, \"drawKey\": %d, \"cue\": %d, "
-        "\"crush\": %d, \"koPicture\": %d, \"cpuDecide\": %d, \"cpuPick\": [%d, %d, %d], \"links\": [",
-        id, p.kind, p.dx, p.dy, p.frames, p.stance, p.cost, p.arm, p.hitType, p.quick[0], p.quick[1], p.quick[2],
-        p.quick[3], p.reachNear, p.reachFar, p.bodyLeft, p.bodyRight, p.damage, p.stun, p.knock, p.aux, p.cell,
-        p.sheet, p.offsetX, p.offsetY, p.drawKey, p.cue, p.crush, p.koPicture, p.cpuDecide, p.cpuPick[0],
-        p.cpuPick[1], p.cpuPick[2]);
-    for (int32_t i = 0; i < zuvo::kLinkCount; ++i) {
-        char target[32];
-        PhaseId(p.links[i], target, sizeof target);
-        std::printf("%s%s", i == 0 ? "" : ", ", target);
-    }
-    std::printf("]}%s\n", last ? "" : ",");
+    std::printf("    {\"id\": %s", id);
+    PhasePrinter printer;
+    zuvo::WalkFields(p, printer);
+    std::printf("}%s\n", last ? "" : ",");
 }
 
 }  // namespace
@@ -50,8 +70,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movetable-dump: character id must be 1 to 11, got \"%s\"\n", argv[1]);
         return 2;
     }
+    platform::faults::SetFailure(platform::faults::Failure::kFileCreate, true);
     zuvo::SetupCharacter(static_cast<int32_t>(id), gFighter, 1, 0);
     const zuvo::Fighter& f = gFighter;
+    // A chosen few vitals head the dump; each phase then shows every field
+    // of its list.
     std::printf("{\n  \"characterId\": %d, \"life\": %d, \"stamina\": %d, \"lifeCeiling\": %d, \"maxLife\": %d,\n",
                 f.characterId, f.life, f.stamina, f.lifeCeiling, f.maxLife);
     std::printf("  \"maxStamina\": %d, \"lifeRegen\": %d, \"staminaRegen\": %d, \"groundY\": %d, \"x\": %d, "

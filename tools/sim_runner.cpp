@@ -4,15 +4,16 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
-#include "fighters/fighter_pair.h"
-#include "fighters/random.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/match_record_fields.h"
 #include "game/state_checksum.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
@@ -23,7 +24,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_input.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
@@ -33,53 +34,93 @@
 namespace zuvo::sim {
 namespace {
 
-using Getter = int64_t (*)(const GameContext&);
-
+// One printable field: an integer of the match record, or a value derived
+// from one (read through a function, so both print the same way).
 struct Field {
-    const char* name;
-    Getter get;
+    std::string name;
+    const void* at;
+    int64_t (*read)(const void* at);
 };
 
-#define ZUVO_CONTEXT_FIELD(name) {#name, [](const GameContext& gc) -> int64_t { return gc.name; }}
-#define ZUVO_FIGHTER_FIELDS(side, fighter)                                                              \
-    {side ".x", [](const GameContext&) -> int64_t { return fighter.x; }},                               \
-    {side ".y", [](const GameContext&) -> int64_t { return fighter.y; }},                               \
-    {side ".life", [](const GameContext&) -> int64_t { return fighter.life; }},                         \
-    {side ".stamina", [](const GameContext&) -> int64_t { return fighter.stamina; }},                   \
-    {side ".phase", [](const GameContext&) -> int64_t { return fighter.phase; }},                       \
-    {side ".kind", [](const GameContext&) -> int64_t { return fighter.Current().kind; }},               \
-    {side ".ringOuts", [](const GameContext&) -> int64_t { return fighter.ringOuts; }},                 \
-    {side ".characterId", [](const GameContext&) -> int64_t { return fighter.characterId; }},           \
-    {side ".cpuLevel", [](const GameContext&) -> int64_t { return fighter.cpuLevel; }}
+template <class T>
+int64_t ReadInteger(const void* at) {
+    return static_cast<int64_t>(*static_cast<const T*>(at));
+}
 
-const Field kFields[] = {
-    ZUVO_CONTEXT_FIELD(scene),
-    ZUVO_CONTEXT_FIELD(sceneFrame),
-    ZUVO_CONTEXT_FIELD(mode),
-    ZUVO_CONTEXT_FIELD(ladderPos),
-    ZUVO_CONTEXT_FIELD(leftHitCode),
-    ZUVO_CONTEXT_FIELD(rightHitCode),
-    ZUVO_CONTEXT_FIELD(hitStop),
-    ZUVO_CONTEXT_FIELD(hitStopCount),
-    ZUVO_CONTEXT_FIELD(shakeX),
-    ZUVO_CONTEXT_FIELD(shakeY),
-    ZUVO_CONTEXT_FIELD(leftDone),
-    ZUVO_CONTEXT_FIELD(rightDone),
-    ZUVO_CONTEXT_FIELD(leftWon),
-    ZUVO_CONTEXT_FIELD(rightWon),
-    ZUVO_CONTEXT_FIELD(joystickCount),
-    ZUVO_CONTEXT_FIELD(leftKeyCursor),
-    ZUVO_CONTEXT_FIELD(rightKeyCursor),
-    {"period", [](const GameContext& gc) -> int64_t { return gc.frameTimer.period; }},
-    ZUVO_FIGHTER_FIELDS("left", gLeft),
-    ZUVO_FIGHTER_FIELDS("right", gRight),
+int64_t ReadCurrentKind(const void* at) { return static_cast<const Fighter*>(at)->Current().kind; }
+
+// Names every integer of the match record by its path through the field
+// lists: "left.stunFrames", "banners[1][0].x". The context's fields go
+// without a prefix, and the frame timer's period is plain "period", the
+// names the trace has always used.
+class FieldNamer : public FieldLeafVisitor {
+public:
+    explicit FieldNamer(std::vector<Field>* fields) : fields_(fields) {}
+
+    void Enter(const char* name) {
+        marks_.push_back(path_.size());
+        if (marks_.size() == 1 && std::strcmp(name, "context") == 0) return;
+        if (!path_.empty()) path_ += '.';
+        path_ += name;
+    }
+    void Leave() { Back(); }
+    void EnterElement(int32_t i) {
+        marks_.push_back(path_.size());
+        path_ += '[' + std::to_string(i) + ']';
+    }
+    void LeaveElement() { Back(); }
+
+    template <class T>
+    void Value(const T& value, FieldNote) {
+        fields_->push_back({path_ == "frameTimer.period" ? "period" : path_, &value, &ReadInteger<T>});
+        // The kind of the current phase follows the phase itself.
+        if (path_ == "left.phase") fields_->push_back({"left.kind", &gLeft, &ReadCurrentKind});
+        if (path_ == "right.phase") fields_->push_back({"right.kind", &gRight, &ReadCurrentKind});
+    }
+
+private:
+    void Back() {
+        path_.resize(marks_.back());
+        marks_.pop_back();
+    }
+
+    std::vector<Field>* fields_;
+    std::string path_;
+    std::vector<size_t> marks_;
 };
 
-#undef ZUVO_CONTEXT_FIELD
-#undef ZUVO_FIGHTER_FIELDS
+// Every field, in the order of the match record's lists. The record is
+// static, so the addresses hold for the whole process.
+const std::vector<Field>& AllFields() {
+    static const std::vector<Field> fields = [] {
+        std::vector<Field> all;
+        FieldNamer namer(&all);
+        WalkFields(gMatch, namer);
+        return all;
+    }();
+    return fields;
+}
+
+// What a trace shows when no fields are asked for.
+const char* const kDefaultFields[] = {
+    "scene", "sceneFrame", "mode", "ladderPos", "leftHitCode", "rightHitCode", "hitStop", "hitStopCount",
+    "shakeX", "shakeY", "leftDone", "rightDone", "leftWon", "rightWon", "joystickCount", "leftKeyCursor",
+    "rightKeyCursor", "period",
+    "left.x", "left.y", "left.life", "left.stamina", "left.phase", "left.kind", "left.ringOuts",
+    "left.characterId", "left.cpuLevel",
+    "right.x", "right.y", "right.life", "right.stamina", "right.phase", "right.kind", "right.ringOuts",
+    "right.characterId", "right.cpuLevel",
+};
+
+bool IsDefaultField(const std::string& name) {
+    for (const char* d : kDefaultFields) {
+        if (name == d) return true;
+    }
+    return false;
+}
 
 const Field* FindField(const std::string& name) {
-    for (const Field& f : kFields) {
+    for (const Field& f : AllFields()) {
         if (name == f.name) return &f;
     }
     return nullptr;
@@ -140,10 +181,9 @@ struct Run {
     }
 
     void FrameDone(int64_t frame) {
-        const GameContext& gc = gForm1.context;
         const bool printed = options->every > 0 && frame % options->every == 0;
         const bool summed = record.is_open() || !options->verifyPath.empty() || (printed && options->checksum);
-        const uint64_t sum = summed ? GameStateChecksum(gc) : 0;
+        const uint64_t sum = summed ? GameStateChecksum(gMatch) : 0;
         if (record.is_open()) record << frame << ' ' << Hex(sum) << '\n';
         if (!expected.empty() || !options->verifyPath.empty()) {
             const size_t i = static_cast<size_t>(frame - 1);
@@ -156,7 +196,7 @@ struct Run {
         if (!printed) return;
         std::ostringstream line;
         line << "{\"frame\":" << frame;
-        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->get(gc);
+        for (const Field* f : fields) line << ",\"" << f->name << "\":" << f->read(f->at);
         if (options->checksum) line << ",\"checksum\":\"" << Hex(sum) << '"';
         line << '}';
         *out << line.str() << '\n';
@@ -206,8 +246,11 @@ bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::os
 }  // namespace
 
 std::vector<std::string> FieldNames() {
-    std::vector<std::string> names;
-    for (const Field& f : kFields) names.emplace_back(f.name);
+    // The default trace's fields first, then the rest in record order.
+    std::vector<std::string> names(std::begin(kDefaultFields), std::end(kDefaultFields));
+    for (const Field& f : AllFields()) {
+        if (!IsDefaultField(f.name)) names.push_back(f.name);
+    }
     return names;
 }
 
@@ -231,7 +274,7 @@ void ResetGameState() {
     hl::ResetSound();
     hl::ResetMusic();
     hl::ResetInput();
-    hl::ClearFailures();
+    platform::faults::ClearFailures();
     // The media layer's records; whatever they held went with the backend's
     // reset above.
     DisplayState::directDraw = nullptr;
@@ -259,9 +302,7 @@ void ResetGameState() {
     MusicTrack = 1;
     for (platform::Surface*& surface : SurfaceTable) surface = nullptr;
     gForm1 = TForm1{};
-    gLeft = Fighter{};
-    gRight = Fighter{};
-    gRandom = RandomGenerator{};
+    gMatch = MatchRecord{};
 }
 
 int32_t RunScript(const Script& script, const Options& options, std::ostream& out, std::ostream& err) {
@@ -272,7 +313,7 @@ int32_t RunScript(const Script& script, const Options& options, std::ostream& ou
     run.err = &err;
     run.total = script.TotalFrames();
     if (options.fields.empty()) {
-        for (const Field& f : kFields) run.fields.push_back(&f);
+        for (const char* name : kDefaultFields) run.fields.push_back(FindField(name));
     } else {
         for (const std::string& name : options.fields) {
             const Field* f = FindField(name);

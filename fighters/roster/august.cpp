@@ -1,5 +1,5 @@
-// p_august: CharacterId 8. Attack blocks and links are generated from the
-// character's move tables; the basic moves are the shared template.
+// p_august: CharacterId 8. Its attacks, one block of setters a move, and its links;
+// the basic moves and the knock-out falls are the shared template.
 #include "fighters/character_template.h"
 #include "fighters/roster/characters.h"
 
@@ -9,8 +9,10 @@ namespace {
 
 constexpr int32_t kId = 8;
 
-constexpr BasicMoveValues kBasicA = {{6, 7, 8}, kKindGuard, 0, 0, {2, 6, 12}, {-2, -4, -10}, {0, 0}};
-constexpr BasicMoveValues kBasicS = {{6, 7, 8}, kKindGuard, 0, 0, {2, 6, 12}, {-1, -4, -10}, {0, 0}};
+constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
+                                     {2, 6, 12}, {-2, -4, -10}, {0, 0}};
+constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
+                                     {2, 6, 12}, {-1, -4, -10}, {0, 0}};
 
 }  // namespace
 
@@ -20,269 +22,269 @@ void August::DefineAttacksA(Fighter& f) {
     // A12
     f.SetDrawKeys(kStanceA, 12, 1);
     f.SetKoPictures(kStanceA, 12, 5);
-    f.SetKinds(kStanceA, 12, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 12, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 12, 3, 0, 5, 1, 3, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 12, 2, 2, 4, 0, 0, 0);
     f.SetDx(kStanceA, 12, 0, 2, 0, 0, 0, 0);
     f.SetDy(kStanceA, 12, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 12, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 12, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 12, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 12, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 12, 0, 1);
     f.SetReach(kStanceA, 12, 1, 40, 65);
     f.SetDamage(kStanceA, 12, 1, 2, 2);
     f.SetKnock(kStanceA, 12, 1, 1);
-    f.SetHitType(kStanceA, 12, 1, 1);
+    f.SetHitType(kStanceA, 12, 1, kHitLight1);
     f.SetAux(kStanceA, 12, 1, 2);
-    f.PhaseAt(kStanceA, 12, 1).SetCpuPicks(1, 6, 7, 7);
+    f.PhaseAt(kStanceA, 12, 1).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkRA);
     // A13
     f.SetDrawKeys(kStanceA, 13, -2);
     f.SetKoPictures(kStanceA, 13, 6);
-    f.SetKinds(kStanceA, 13, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 13, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 13, 5, 2, 5, 3, 5, 4, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 13, 3, 4, 10, 0, 0, 0);
     f.SetDx(kStanceA, 13, 4, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 13, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 13, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 13, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 13, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 13, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 13, 0, 4);
     f.SetReach(kStanceA, 13, 1, 30, 70);
     f.SetDamage(kStanceA, 13, 1, 8, 4);
     f.SetKnock(kStanceA, 13, 1, 1);
-    f.SetHitType(kStanceA, 13, 1, 3);
+    f.SetHitType(kStanceA, 13, 1, kHitLight3);
     f.SetAux(kStanceA, 13, 1, 1);
     f.SetCrush(kStanceA, 13, 1, 1);
-    f.PhaseAt(kStanceA, 13, 1).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(kStanceA, 13, 1).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
     // A14
     f.SetDrawKeys(kStanceA, 14, -1);
-    f.SetKinds(kStanceA, 14, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 14, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 14, 5, 5, 5, 6, 5, 7, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 14, 3, 3, 4, 0, 0, 0);
     f.SetDx(kStanceA, 14, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 14, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 14, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 14, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 14, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 14, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 14, 0, 3);
     f.SetReach(kStanceA, 14, 1, 50, 70);
     f.SetDamage(kStanceA, 14, 1, 4, 2);
     f.SetKnock(kStanceA, 14, 1, 1);
-    f.SetHitType(kStanceA, 14, 1, 1);
+    f.SetHitType(kStanceA, 14, 1, kHitLight1);
     f.SetAux(kStanceA, 14, 1, 2);
-    f.PhaseAt(kStanceA, 14, 1).SetCpuPicks(1, 6, 6, 7);
+    f.PhaseAt(kStanceA, 14, 1).SetCpuPicks(1, kLinkLA, kLinkLA, kLinkRA);
     // A15
     f.SetDrawKeys(kStanceA, 15, 1);
-    f.SetKinds(kStanceA, 15, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 15, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 15, 5, 8, 5, 9, 5, 10, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 15, 3, 4, 4, 0, 0, 0);
     f.SetDx(kStanceA, 15, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 15, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 15, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 15, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 15, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 15, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 15, 0, 3);
     f.SetReach(kStanceA, 15, 1, 40, 65);
     f.SetDamage(kStanceA, 15, 1, 2, 3);
     f.SetKnock(kStanceA, 15, 1, 2);
-    f.SetHitType(kStanceA, 15, 1, 4);
+    f.SetHitType(kStanceA, 15, 1, kHitHeavy);
     f.SetAux(kStanceA, 15, 1, 2);
     // A16
     f.SetDrawKeys(kStanceA, 16, 1);
-    f.SetKinds(kStanceA, 16, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 16, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 16, 5, 11, 6, 0, 6, 1, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 16, 2, 3, 6, 0, 0, 0);
     f.SetDx(kStanceA, 16, 0, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 16, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 16, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 16, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 16, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 16, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 16, 0, 4);
     f.SetReach(kStanceA, 16, 1, 40, 65);
     f.SetDamage(kStanceA, 16, 1, 5, 4);
     f.SetKnock(kStanceA, 16, 1, 1);
-    f.SetHitType(kStanceA, 16, 1, 1);
+    f.SetHitType(kStanceA, 16, 1, kHitLight1);
     f.SetAux(kStanceA, 16, 1, 2);
     // A17
     f.SetDrawKeys(kStanceA, 17, 1);
     f.SetKoPictures(kStanceA, 17, 5);
-    f.SetKinds(kStanceA, 17, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 17, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 17, 3, 0, 6, 3, 3, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 17, 4, 3, 3, 0, 0, 0);
     f.SetDx(kStanceA, 17, 3, 2, 0, 0, 0, 0);
     f.SetDy(kStanceA, 17, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 17, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 17, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 17, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 17, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 17, 0, 2);
     f.SetReach(kStanceA, 17, 1, 40, 70);
     f.SetDamage(kStanceA, 17, 1, 2, 2);
     f.SetKnock(kStanceA, 17, 1, 1);
-    f.SetHitType(kStanceA, 17, 1, 1);
+    f.SetHitType(kStanceA, 17, 1, kHitLight1);
     f.SetAux(kStanceA, 17, 1, 2);
-    f.PhaseAt(kStanceA, 17, 1).SetCpuPicks(1, 7, 6, 6);
+    f.PhaseAt(kStanceA, 17, 1).SetCpuPicks(1, kLinkRA, kLinkLA, kLinkLA);
     // A18
     f.SetDrawKeys(kStanceA, 18, 1);
     f.SetKoPictures(kStanceA, 18, 5);
-    f.SetKinds(kStanceA, 18, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 18, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 18, 8, 3, 8, 4, 8, 5, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 18, 2, 3, 5, 0, 0, 0);
     f.SetDx(kStanceA, 18, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 18, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 18, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 18, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 18, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 18, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 18, 0, 2);
     f.SetReach(kStanceA, 18, 1, 40, 55);
     f.SetDamage(kStanceA, 18, 1, 3, 2);
     f.SetKnock(kStanceA, 18, 1, 1);
-    f.SetHitType(kStanceA, 18, 1, 1);
+    f.SetHitType(kStanceA, 18, 1, kHitLight1);
     f.SetAux(kStanceA, 18, 1, 2);
-    f.PhaseAt(kStanceA, 18, 1).SetCpuPicks(1, 6, 6, 6);
+    f.PhaseAt(kStanceA, 18, 1).SetCpuPicks(1, kLinkLA, kLinkLA, kLinkLA);
     // A19
     f.SetDrawKeys(kStanceA, 19, 1);
     f.SetKoPictures(kStanceA, 19, 5);
-    f.SetKinds(kStanceA, 19, 15, 15, 15, 0, 0, 0);
+    f.SetKinds(kStanceA, 19, kKindAttack, kKindAttack, kKindAttack, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 19, 8, 6, 8, 7, 8, 8, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 19, 3, 2, 6, 0, 0, 0);
     f.SetDx(kStanceA, 19, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 19, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 19, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 19, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 19, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 19, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 19, 0, 1);
     f.SetReach(kStanceA, 19, 1, 40, 60);
     f.SetDamage(kStanceA, 19, 1, 5, 3);
     f.SetKnock(kStanceA, 19, 1, 1);
-    f.SetHitType(kStanceA, 19, 1, 2);
+    f.SetHitType(kStanceA, 19, 1, kHitLight2);
     f.SetAux(kStanceA, 19, 1, 2);
-    f.PhaseAt(kStanceA, 19, 1).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(kStanceA, 19, 1).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
 }
 
 void August::DefineAttacksS(Fighter& f) {
     // S12
     f.SetDrawKeys(kStanceS, 12, 1);
     f.SetKoPictures(kStanceS, 12, 10);
-    f.SetKinds(kStanceS, 12, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 12, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 12, 6, 4, 6, 5, 6, 6, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 12, 3, 2, 5, 0, 0, 0);
     f.SetDx(kStanceS, 12, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 12, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 12, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 12, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 12, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 12, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 12, 0, 2);
     f.SetReach(kStanceS, 12, 1, 40, 60);
     f.SetDamage(kStanceS, 12, 1, 4, 2);
     f.SetKnock(kStanceS, 12, 1, 1);
-    f.SetHitType(kStanceS, 12, 1, 1);
+    f.SetHitType(kStanceS, 12, 1, kHitLight1);
     f.SetAux(kStanceS, 12, 1, 2);
-    f.PhaseAt(kStanceS, 12, 1).SetCpuPicks(1, 7, 7, 7);
+    f.PhaseAt(kStanceS, 12, 1).SetCpuPicks(1, kLinkRA, kLinkRA, kLinkRA);
     // S13
     f.SetDrawKeys(kStanceS, 13, -2);
     f.SetKoPictures(kStanceS, 13, 10);
-    f.SetKinds(kStanceS, 13, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 13, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 13, 6, 7, 6, 8, 6, 9, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 13, 3, 2, 5, 0, 0, 0);
     f.SetDx(kStanceS, 13, 3, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 13, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 13, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 13, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 13, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 13, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 13, 0, 2);
     f.SetReach(kStanceS, 13, 1, 40, 60);
     f.SetDamage(kStanceS, 13, 1, 4, 2);
     f.SetKnock(kStanceS, 13, 1, 1);
-    f.SetHitType(kStanceS, 13, 1, 3);
+    f.SetHitType(kStanceS, 13, 1, kHitLight3);
     f.SetAux(kStanceS, 13, 1, 1);
-    f.PhaseAt(kStanceS, 13, 1).SetCpuPicks(1, 6, 6, 6);
+    f.PhaseAt(kStanceS, 13, 1).SetCpuPicks(1, kLinkLA, kLinkLA, kLinkLA);
     // S14
     f.SetDrawKeys(kStanceS, 14, 1);
     f.SetKoPictures(kStanceS, 14, 10);
-    f.SetKinds(kStanceS, 14, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 14, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 14, 6, 10, 6, 11, 7, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 14, 3, 2, 5, 0, 0, 0);
     f.SetDx(kStanceS, 14, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 14, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 14, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 14, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 14, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 14, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 14, 0, 2);
     f.SetReach(kStanceS, 14, 1, 40, 60);
     f.SetDamage(kStanceS, 14, 1, 4, 2);
     f.SetKnock(kStanceS, 14, 1, 1);
-    f.SetHitType(kStanceS, 14, 1, 2);
+    f.SetHitType(kStanceS, 14, 1, kHitLight2);
     f.SetAux(kStanceS, 14, 1, 1);
-    f.PhaseAt(kStanceS, 14, 1).SetCpuPicks(1, 7, 7, 7);
+    f.PhaseAt(kStanceS, 14, 1).SetCpuPicks(1, kLinkRA, kLinkRA, kLinkRA);
     // S15
     f.SetDrawKeys(kStanceS, 15, -1);
     f.SetKoPictures(kStanceS, 15, 10);
-    f.SetKinds(kStanceS, 15, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 15, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 15, 7, 1, 7, 2, 7, 3, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 15, 3, 2, 5, 0, 0, 0);
     f.SetDx(kStanceS, 15, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 15, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 15, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 15, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 15, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 15, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 15, 0, 2);
     f.SetReach(kStanceS, 15, 1, 40, 60);
     f.SetDamage(kStanceS, 15, 1, 5, 2);
     f.SetKnock(kStanceS, 15, 1, 1);
-    f.SetHitType(kStanceS, 15, 1, 1);
+    f.SetHitType(kStanceS, 15, 1, kHitLight1);
     f.SetAux(kStanceS, 15, 1, 2);
-    f.PhaseAt(kStanceS, 15, 1).SetCpuPicks(1, 6, 6, 6);
+    f.PhaseAt(kStanceS, 15, 1).SetCpuPicks(1, kLinkLA, kLinkLA, kLinkLA);
     // S16
     f.SetDrawKeys(kStanceS, 16, -1);
-    f.SetKinds(kStanceS, 16, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 16, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 16, 7, 9, 7, 10, 7, 11, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 16, 4, 3, 5, 0, 0, 0);
     f.SetDx(kStanceS, 16, 4, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 16, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 16, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 16, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 16, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 16, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 16, 0, 4);
     f.SetReach(kStanceS, 16, 1, 40, 70);
     f.SetDamage(kStanceS, 16, 1, 4, 3);
     f.SetKnock(kStanceS, 16, 1, 3);
-    f.SetHitType(kStanceS, 16, 1, 4);
+    f.SetHitType(kStanceS, 16, 1, kHitHeavy);
     f.SetAux(kStanceS, 16, 1, 1);
-    f.PhaseAt(kStanceS, 16, 1).SetCpuPicks(1, 7, 6, 6);
+    f.PhaseAt(kStanceS, 16, 1).SetCpuPicks(1, kLinkRA, kLinkLA, kLinkLA);
     // S17
     f.SetDrawKeys(kStanceS, 17, 2);
-    f.SetKinds(kStanceS, 17, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 17, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 17, 7, 6, 7, 7, 7, 8, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 17, 4, 3, 5, 0, 0, 0);
     f.SetDx(kStanceS, 17, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 17, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 17, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 17, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 17, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 17, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 17, 0, 3);
     f.SetReach(kStanceS, 17, 1, 40, 50);
     f.SetDamage(kStanceS, 17, 1, 5, 3);
     f.SetKnock(kStanceS, 17, 1, 1);
-    f.SetHitType(kStanceS, 17, 1, 2);
+    f.SetHitType(kStanceS, 17, 1, kHitLight2);
     f.SetAux(kStanceS, 17, 1, 0);
     // S18
     f.SetDrawKeys(kStanceS, 18, 2);
     f.SetKoPictures(kStanceS, 18, 3);
-    f.SetKinds(kStanceS, 18, 15, 15, 15, 15, 15, 0);
+    f.SetKinds(kStanceS, 18, kKindAttack, kKindAttack, kKindAttack, kKindAttack, kKindAttack, kKindFiller);
     f.SetSprites(kStanceS, 18, 9, 0, 9, 1, 9, 2, 9, 3, 9, 4, 0, 0);
     f.SetFrames(kStanceS, 18, 3, 2, 4, 2, 6, 0);
     f.SetDx(kStanceS, 18, 4, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 18, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 18, 1, 1, 2, 1, 0, 0);
-    f.SetCues(kStanceS, 18, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 18, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 18, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 18, 0, 6);
     f.SetReach(kStanceS, 18, 2, 40, 85);
     f.SetDamage(kStanceS, 18, 2, 11, 4);
     f.SetKnock(kStanceS, 18, 2, 3);
-    f.SetHitType(kStanceS, 18, 2, 2);
+    f.SetHitType(kStanceS, 18, 2, kHitLight2);
     f.SetAux(kStanceS, 18, 2, 2);
     f.SetCrush(kStanceS, 18, 2, 1);
     // S19
     f.SetDrawKeys(kStanceS, 19, 1);
     f.SetKoPictures(kStanceS, 19, 15);
-    f.SetKinds(kStanceS, 19, 15, 15, 1, 15, 15, 0);
+    f.SetKinds(kStanceS, 19, kKindAttack, kKindAttack, kKindStand, kKindAttack, kKindAttack, kKindFiller);
     f.SetSprites(kStanceS, 19, 8, 9, 8, 10, 8, 0, 8, 1, 8, 2, 0, 0);
     f.SetFrames(kStanceS, 19, 3, 4, 3, 3, 5, 0);
     f.SetDx(kStanceS, 19, -8, 0, 8, 0, 0, 0);
     f.SetDy(kStanceS, 19, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 19, 1, 1, 1, 2, 1, 0);
-    f.SetCues(kStanceS, 19, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 19, kArmClear, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep);
+    f.SetCues(kStanceS, 19, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 19, 0, 6);
     f.SetReach(kStanceS, 19, 3, 40, 70);
     f.SetDamage(kStanceS, 19, 3, 8, 5);
     f.SetKnock(kStanceS, 19, 3, 2);
-    f.SetHitType(kStanceS, 19, 3, 1);
+    f.SetHitType(kStanceS, 19, 3, kHitLight1);
     f.SetAux(kStanceS, 19, 3, 3);
     f.SetCrush(kStanceS, 19, 3, 1);
 }
@@ -291,52 +293,52 @@ void August::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);
     DefineBasicLinks(f, kStanceA,
                      {MakePhaseRef(kStanceA, 12, 0), MakePhaseRef(kStanceA, 14, 0), MakePhaseRef(kStanceA, 17, 0)});
-    // A12.1: default, then 7 -> A13.0 q
-    f.SetLink(kStanceA, 12, 1, kStanceA, 13, 0, 7);
-    // A12.2: all -> A0.0, then 6 -> A18.0 q, 7 -> A13.0 q
+    // A12.1: default, then RA -> A13.0 q
+    f.SetLink(kStanceA, 12, 1, kStanceA, 13, 0, kLinkRA);
+    // A12.2: all -> A0.0, then LA -> A18.0 q, RA -> A13.0 q
     f.LinkAllToStand(kStanceA, 12, 2, kStanceA);
-    f.SetLink(kStanceA, 12, 2, kStanceA, 18, 0, 6);
-    f.SetLink(kStanceA, 12, 2, kStanceA, 13, 0, 7);
+    f.SetLink(kStanceA, 12, 2, kStanceA, 18, 0, kLinkLA);
+    f.SetLink(kStanceA, 12, 2, kStanceA, 13, 0, kLinkRA);
     // A13.2: all -> S0.0
     f.LinkAllToStand(kStanceA, 13, 2, kStanceS);
-    // A14.2: all -> A0.0, then 6 -> A15.0 q, 7 -> A16.0 q
+    // A14.2: all -> A0.0, then LA -> A15.0 q, RA -> A16.0 q
     f.LinkAllToStand(kStanceA, 14, 2, kStanceA);
-    f.SetLink(kStanceA, 14, 2, kStanceA, 15, 0, 6);
-    f.SetLink(kStanceA, 14, 2, kStanceA, 16, 0, 7);
-    // A15.2: all -> A0.0, then 6 -> A19.0 q
+    f.SetLink(kStanceA, 14, 2, kStanceA, 15, 0, kLinkLA);
+    f.SetLink(kStanceA, 14, 2, kStanceA, 16, 0, kLinkRA);
+    // A15.2: all -> A0.0, then LA -> A19.0 q
     f.LinkAllToStand(kStanceA, 15, 2, kStanceA);
-    f.SetLink(kStanceA, 15, 2, kStanceA, 19, 0, 6);
+    f.SetLink(kStanceA, 15, 2, kStanceA, 19, 0, kLinkLA);
     // A16.2: all -> A0.0
     f.LinkAllToStand(kStanceA, 16, 2, kStanceA);
-    // A17.2: all -> A0.0, then 6 -> A18.0 q, 7 -> A13.0 q
+    // A17.2: all -> A0.0, then LA -> A18.0 q, RA -> A13.0 q
     f.LinkAllToStand(kStanceA, 17, 2, kStanceA);
-    f.SetLink(kStanceA, 17, 2, kStanceA, 18, 0, 6);
-    f.SetLink(kStanceA, 17, 2, kStanceA, 13, 0, 7);
-    // A18.2: all -> A0.0, then 6 -> A19.0 q
+    f.SetLink(kStanceA, 17, 2, kStanceA, 18, 0, kLinkLA);
+    f.SetLink(kStanceA, 17, 2, kStanceA, 13, 0, kLinkRA);
+    // A18.2: all -> A0.0, then LA -> A19.0 q
     f.LinkAllToStand(kStanceA, 18, 2, kStanceA);
-    f.SetLink(kStanceA, 18, 2, kStanceA, 19, 0, 6);
+    f.SetLink(kStanceA, 18, 2, kStanceA, 19, 0, kLinkLA);
     // A19.2: all -> A0.0
     f.LinkAllToStand(kStanceA, 19, 2, kStanceA);
     DefineBasicLinks(f, kStanceS,
                      {MakePhaseRef(kStanceS, 12, 0), MakePhaseRef(kStanceS, 16, 0), MakePhaseRef(kStanceS, 19, 0)});
-    // S12.2: all -> S0.0, then 7 -> S13.0 q
+    // S12.2: all -> S0.0, then RA -> S13.0 q
     f.LinkAllToStand(kStanceS, 12, 2, kStanceS);
-    f.SetLink(kStanceS, 12, 2, kStanceS, 13, 0, 7);
-    // S13.2: all -> S0.0, then 6 -> S14.0 q
+    f.SetLink(kStanceS, 12, 2, kStanceS, 13, 0, kLinkRA);
+    // S13.2: all -> S0.0, then LA -> S14.0 q
     f.LinkAllToStand(kStanceS, 13, 2, kStanceS);
-    f.SetLink(kStanceS, 13, 2, kStanceS, 14, 0, 6);
-    // S14.2: all -> S0.0, then 7 -> S15.0 q
+    f.SetLink(kStanceS, 13, 2, kStanceS, 14, 0, kLinkLA);
+    // S14.2: all -> S0.0, then RA -> S15.0 q
     f.LinkAllToStand(kStanceS, 14, 2, kStanceS);
-    f.SetLink(kStanceS, 14, 2, kStanceS, 15, 0, 7);
-    // S15.2: all -> S0.0, then 6 -> S12.0 q
+    f.SetLink(kStanceS, 14, 2, kStanceS, 15, 0, kLinkRA);
+    // S15.2: all -> S0.0, then LA -> S12.0 q
     f.LinkAllToStand(kStanceS, 15, 2, kStanceS);
-    f.SetLink(kStanceS, 15, 2, kStanceS, 12, 0, 6);
-    // S16.2: all -> S0.0, then 6 -> S18.0 q
+    f.SetLink(kStanceS, 15, 2, kStanceS, 12, 0, kLinkLA);
+    // S16.2: all -> S0.0, then LA -> S18.0 q
     f.LinkAllToStand(kStanceS, 16, 2, kStanceS);
-    f.SetLink(kStanceS, 16, 2, kStanceS, 18, 0, 6);
-    // S17.2: all -> A0.0, then 6 -> S18.0 q
+    f.SetLink(kStanceS, 16, 2, kStanceS, 18, 0, kLinkLA);
+    // S17.2: all -> A0.0, then LA -> S18.0 q
     f.LinkAllToStand(kStanceS, 17, 2, kStanceA);
-    f.SetLink(kStanceS, 17, 2, kStanceS, 18, 0, 6);
+    f.SetLink(kStanceS, 17, 2, kStanceS, 18, 0, kLinkLA);
     // S18.4: all -> A0.0
     f.LinkAllToStand(kStanceS, 18, 4, kStanceA);
     // S19.4: all -> S0.0

@@ -1,5 +1,5 @@
-// p_mamu: CharacterId 1. Attack blocks and links are generated from the
-// character's move tables; the basic moves are the shared template.
+// p_mamu: CharacterId 1. Its attacks, one block of setters a move, and its links;
+// the basic moves and the knock-out falls are the shared template.
 #include "fighters/character_template.h"
 #include "fighters/roster/characters.h"
 
@@ -9,8 +9,10 @@ namespace {
 
 constexpr int32_t kId = 1;
 
-constexpr BasicMoveValues kBasicA = {{6, 7, 8}, kKindGuardStun, -3, 0, {2, 4, 10}, {-1, -2, -8}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{7, 8, 6}, kKindGuardStun, -3, 0, {2, 4, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuardStun, -3, 0,
+                                     {2, 4, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0,
+                                     {2, 4, 10}, {-1, -2, -8}, {6, 7}};
 
 }  // namespace
 
@@ -19,83 +21,83 @@ ZUVO_SHARED_CHARACTER_OPERATIONS(Mamu, kId, kBasicA, kBasicS)
 void Mamu::DefineAttacksA(Fighter& f) {
     // A12
     f.SetDrawKeys(kStanceA, 12, 2);
-    f.SetKinds(kStanceA, 12, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 12, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 12, 5, 0, 5, 1, 5, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 12, 2, 3, 3, 0, 0, 0);
     f.SetDx(kStanceA, 12, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 12, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 12, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 12, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 12, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 12, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 12, 0, 1);
     f.SetReach(kStanceA, 12, 1, 30, 70);
     f.SetDamage(kStanceA, 12, 1, 2, 1);
     f.SetKnock(kStanceA, 12, 1, 1);
-    f.SetHitType(kStanceA, 12, 1, 1);
+    f.SetHitType(kStanceA, 12, 1, kHitLight1);
     f.SetAux(kStanceA, 12, 1, 0);
-    f.PhaseAt(kStanceA, 12, 1).SetCpuPicks(1, 7, 6, 7);
+    f.PhaseAt(kStanceA, 12, 1).SetCpuPicks(1, kLinkRA, kLinkLA, kLinkRA);
     // A13
     f.SetDrawKeys(kStanceA, 13, 2);
     f.SetKoPictures(kStanceA, 13, 1);
-    f.SetKinds(kStanceA, 13, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 13, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 13, 5, 2, 5, 3, 5, 2, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 13, 3, 3, 4, 0, 0, 0);
     f.SetDx(kStanceA, 13, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 13, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 13, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 13, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 13, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 13, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 13, 0, 2);
     f.SetReach(kStanceA, 13, 1, 30, 60);
     f.SetDamage(kStanceA, 13, 1, 3, 2);
     f.SetKnock(kStanceA, 13, 1, 1);
-    f.SetHitType(kStanceA, 13, 1, 4);
+    f.SetHitType(kStanceA, 13, 1, kHitHeavy);
     f.SetAux(kStanceA, 13, 1, 1);
-    f.PhaseAt(kStanceA, 13, 1).SetCpuPicks(1, 7, 0, 7);
+    f.PhaseAt(kStanceA, 13, 1).SetCpuPicks(1, kLinkRA, kLinkNone, kLinkRA);
     // A14
     f.SetDrawKeys(kStanceA, 14, 2);
-    f.SetKinds(kStanceA, 14, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 14, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 14, 5, 4, 5, 5, 5, 6, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 14, 2, 3, 4, 0, 0, 0);
     f.SetDx(kStanceA, 14, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 14, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 14, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 14, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 14, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 14, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 14, 0, 2);
     f.SetReach(kStanceA, 14, 1, 30, 70);
     f.SetDamage(kStanceA, 14, 1, 4, 2);
     f.SetKnock(kStanceA, 14, 1, 2);
-    f.SetHitType(kStanceA, 14, 1, 1);
+    f.SetHitType(kStanceA, 14, 1, kHitLight1);
     f.SetAux(kStanceA, 14, 1, 1);
-    f.PhaseAt(kStanceA, 14, 1).SetCpuPicks(1, 7, 6, 7);
+    f.PhaseAt(kStanceA, 14, 1).SetCpuPicks(1, kLinkRA, kLinkLA, kLinkRA);
     // A15
     f.SetDrawKeys(kStanceA, 15, 3);
-    f.SetKinds(kStanceA, 15, 15, 15, 15, 1, 0, 0);
+    f.SetKinds(kStanceA, 15, kKindAttack, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 15, 5, 7, 5, 8, 5, 9, 5, 10, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 15, 2, 2, 2, 5, 0, 0);
     f.SetDx(kStanceA, 15, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 15, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 15, 1, 0, 2, 1, 0, 0);
-    f.SetCues(kStanceA, 15, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 15, kArmClear, kArmKeep, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 15, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 15, 0, 3);
     f.SetReach(kStanceA, 15, 2, 50, 80);
     f.SetDamage(kStanceA, 15, 2, 4, 1);
     f.SetKnock(kStanceA, 15, 2, 1);
-    f.SetHitType(kStanceA, 15, 2, 5);
+    f.SetHitType(kStanceA, 15, 2, kHitKnockDown);
     f.SetAux(kStanceA, 15, 2, 1);
-    f.PhaseAt(kStanceA, 15, 2).SetCpuPicks(1, 6, 7, 6);
+    f.PhaseAt(kStanceA, 15, 2).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkLA);
     // A16
     f.SetDrawKeys(kStanceA, 16, -3);
-    f.SetKinds(kStanceA, 16, 15, 15, 15, 1, 0, 0);
+    f.SetKinds(kStanceA, 16, kKindAttack, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 16, 5, 11, 6, 0, 6, 1, 6, 2, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 16, 2, 2, 2, 5, 0, 0);
     f.SetDx(kStanceA, 16, 3, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 16, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 16, 1, 0, 2, 1, 0, 0);
-    f.SetCues(kStanceA, 16, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 16, kArmClear, kArmKeep, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 16, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 16, 0, 3);
     f.SetReach(kStanceA, 16, 2, 50, 80);
     f.SetDamage(kStanceA, 16, 2, 4, 1);
     f.SetKnock(kStanceA, 16, 2, 1);
-    f.SetHitType(kStanceA, 16, 2, 5);
+    f.SetHitType(kStanceA, 16, 2, kHitKnockDown);
     f.SetAux(kStanceA, 16, 2, 1);
     f.PhaseAt(kStanceA, 16, 0).stance = kStanceS;
     f.PhaseAt(kStanceA, 16, 1).stance = kStanceS;
@@ -103,169 +105,169 @@ void Mamu::DefineAttacksA(Fighter& f) {
     f.PhaseAt(kStanceA, 16, 3).stance = kStanceS;
     // A17
     f.SetDrawKeys(kStanceA, 17, 2);
-    f.SetKinds(kStanceA, 17, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 17, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 17, 6, 3, 6, 4, 6, 5, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 17, 4, 5, 7, 0, 0, 0);
     f.SetDx(kStanceA, 17, 0, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 17, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 17, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 17, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 17, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 17, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 17, 0, 4);
     f.SetReach(kStanceA, 17, 1, 50, 90);
     f.SetDamage(kStanceA, 17, 1, 6, 3);
     f.SetKnock(kStanceA, 17, 1, 1);
-    f.SetHitType(kStanceA, 17, 1, 4);
+    f.SetHitType(kStanceA, 17, 1, kHitHeavy);
     f.SetAux(kStanceA, 17, 1, 1);
     // A18
     f.SetDrawKeys(kStanceA, 18, 2);
     f.SetKoPictures(kStanceA, 18, 6);
-    f.SetKinds(kStanceA, 18, 15, 17, 17, 1, 0, 0);
+    f.SetKinds(kStanceA, 18, kKindAttack, kKindTradingAttack, kKindTradingAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 18, 6, 6, 6, 7, 6, 8, 6, 9, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 18, 3, 2, 2, 5, 0, 0);
     f.SetDx(kStanceA, 18, 2, 1, 0, 0, 0, 0);
     f.SetDy(kStanceA, 18, -5, -3, 0, 6, 0, 0);
-    f.SetArm(kStanceA, 18, 1, 1, 2, 1, 0, 0);
-    f.SetCues(kStanceA, 18, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 18, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 18, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 18, 0, 6);
     f.SetReach(kStanceA, 18, 2, 30, 70);
     f.SetDamage(kStanceA, 18, 2, 18, 3);
     f.SetKnock(kStanceA, 18, 2, 3);
-    f.SetHitType(kStanceA, 18, 2, 1);
+    f.SetHitType(kStanceA, 18, 2, kHitLight1);
     f.SetAux(kStanceA, 18, 2, 2);
     f.SetCrush(kStanceA, 18, 2, 1);
     // A19
     f.SetDrawKeys(kStanceA, 19, -2);
     f.SetKoPictures(kStanceA, 19, 1);
-    f.SetKinds(kStanceA, 19, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceA, 19, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceA, 19, 9, 9, 9, 10, 9, 9, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceA, 19, 4, 5, 4, 0, 0, 0);
     f.SetDx(kStanceA, 19, 4, 0, 0, 0, 0, 0);
     f.SetDy(kStanceA, 19, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceA, 19, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceA, 19, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceA, 19, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceA, 19, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceA, 19, 0, 4);
     f.SetReach(kStanceA, 19, 1, 30, 60);
     f.SetDamage(kStanceA, 19, 1, 5, 3);
     f.SetKnock(kStanceA, 19, 1, 3);
-    f.SetHitType(kStanceA, 19, 1, 4);
+    f.SetHitType(kStanceA, 19, 1, kHitHeavy);
     f.SetAux(kStanceA, 19, 1, 2);
-    f.PhaseAt(kStanceA, 19, 1).SetCpuPicks(1, 7, 6, 7);
+    f.PhaseAt(kStanceA, 19, 1).SetCpuPicks(1, kLinkRA, kLinkLA, kLinkRA);
 }
 
 void Mamu::DefineAttacksS(Fighter& f) {
     // S12
     f.SetDrawKeys(kStanceS, 12, -2);
-    f.SetKinds(kStanceS, 12, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 12, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 12, 6, 10, 6, 11, 6, 10, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 12, 2, 3, 3, 0, 0, 0);
     f.SetDx(kStanceS, 12, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 12, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 12, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 12, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 12, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 12, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 12, 0, 1);
     f.SetReach(kStanceS, 12, 1, 30, 70);
     f.SetDamage(kStanceS, 12, 1, 2, 1);
     f.SetKnock(kStanceS, 12, 1, 1);
-    f.SetHitType(kStanceS, 12, 1, 1);
+    f.SetHitType(kStanceS, 12, 1, kHitLight1);
     f.SetAux(kStanceS, 12, 1, 15);
-    f.PhaseAt(kStanceS, 12, 1).SetCpuPicks(1, 6, 7, 7);
+    f.PhaseAt(kStanceS, 12, 1).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkRA);
     // S13
     f.SetDrawKeys(kStanceS, 13, -2);
     f.SetKoPictures(kStanceS, 13, 0);
-    f.SetKinds(kStanceS, 13, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 13, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 13, 9, 6, 9, 7, 9, 8, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 13, 2, 4, 5, 0, 0, 0);
     f.SetDx(kStanceS, 13, 3, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 13, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 13, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 13, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 13, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 13, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 13, 0, 4);
     f.SetReach(kStanceS, 13, 1, 30, 60);
     f.SetDamage(kStanceS, 13, 1, 6, 2);
     f.SetKnock(kStanceS, 13, 1, 1);
-    f.SetHitType(kStanceS, 13, 1, 4);
+    f.SetHitType(kStanceS, 13, 1, kHitHeavy);
     f.SetAux(kStanceS, 13, 1, 2);
-    f.PhaseAt(kStanceS, 13, 1).SetCpuPicks(1, 0, 0, 0);
+    f.PhaseAt(kStanceS, 13, 1).SetCpuPicks(1, kLinkNone, kLinkNone, kLinkNone);
     // S14
     f.SetDrawKeys(kStanceS, 14, -2);
-    f.SetKinds(kStanceS, 14, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 14, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 14, 7, 0, 7, 1, 7, 2, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 14, 2, 3, 4, 0, 0, 0);
     f.SetDx(kStanceS, 14, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 14, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 14, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 14, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 14, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 14, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 14, 0, 2);
     f.SetReach(kStanceS, 14, 1, 30, 70);
     f.SetDamage(kStanceS, 14, 1, 4, 2);
     f.SetKnock(kStanceS, 14, 1, 2);
-    f.SetHitType(kStanceS, 14, 1, 1);
+    f.SetHitType(kStanceS, 14, 1, kHitLight1);
     f.SetAux(kStanceS, 14, 1, 1);
-    f.PhaseAt(kStanceS, 14, 1).SetCpuPicks(1, 6, 7, 7);
+    f.PhaseAt(kStanceS, 14, 1).SetCpuPicks(1, kLinkLA, kLinkRA, kLinkRA);
     // S15
     f.SetDrawKeys(kStanceS, 15, -3);
     f.SetKoPictures(kStanceS, 15, 1);
-    f.SetKinds(kStanceS, 15, 15, 15, 15, 1, 0, 0);
+    f.SetKinds(kStanceS, 15, kKindAttack, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 15, 7, 3, 7, 4, 7, 5, 7, 6, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 15, 2, 2, 3, 4, 0, 0);
     f.SetDx(kStanceS, 15, 1, 1, 0, 0, 0, 0);
     f.SetDy(kStanceS, 15, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 15, 1, 1, 2, 1, 0, 0);
-    f.SetCues(kStanceS, 15, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 15, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 15, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 15, 0, 2);
     f.SetReach(kStanceS, 15, 2, 40, 60);
     f.SetDamage(kStanceS, 15, 2, 6, 2);
     f.SetKnock(kStanceS, 15, 2, 1);
-    f.SetHitType(kStanceS, 15, 2, 4);
+    f.SetHitType(kStanceS, 15, 2, kHitHeavy);
     f.SetAux(kStanceS, 15, 2, 0);
     f.SetCrush(kStanceS, 15, 2, 1);
     // S16
     f.SetDrawKeys(kStanceS, 16, -4);
-    f.SetKinds(kStanceS, 16, 15, 15, 15, 1, 0, 0);
+    f.SetKinds(kStanceS, 16, kKindAttack, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 16, 7, 7, 7, 8, 7, 9, 7, 10, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 16, 3, 2, 2, 6, 0, 0);
     f.SetDx(kStanceS, 16, 2, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 16, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 16, 1, 1, 2, 1, 0, 0);
-    f.SetCues(kStanceS, 16, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 16, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 16, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 16, 0, 1);
     f.SetReach(kStanceS, 16, 2, 50, 90);
     f.SetDamage(kStanceS, 16, 2, 6, 3);
     f.SetKnock(kStanceS, 16, 2, 1);
-    f.SetHitType(kStanceS, 16, 2, 4);
+    f.SetHitType(kStanceS, 16, 2, kHitHeavy);
     f.SetAux(kStanceS, 16, 2, 0);
-    f.PhaseAt(kStanceS, 16, 2).SetCpuPicks(1, 6, 0, 0);
+    f.PhaseAt(kStanceS, 16, 2).SetCpuPicks(1, kLinkLA, kLinkNone, kLinkNone);
     // S17
     f.SetDrawKeys(kStanceS, 17, -2);
     f.SetKoPictures(kStanceS, 17, 1);
-    f.SetKinds(kStanceS, 17, 15, 15, 1, 0, 0, 0);
+    f.SetKinds(kStanceS, 17, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 17, 7, 11, 8, 1, 8, 0, 0, 0, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 17, 3, 4, 4, 0, 0, 0);
     f.SetDx(kStanceS, 17, 1, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 17, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 17, 1, 2, 1, 0, 0, 0);
-    f.SetCues(kStanceS, 17, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 17, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 17, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 17, 0, 2);
     f.SetReach(kStanceS, 17, 1, 30, 60);
     f.SetDamage(kStanceS, 17, 1, 4, 2);
     f.SetKnock(kStanceS, 17, 1, 2);
-    f.SetHitType(kStanceS, 17, 1, 4);
+    f.SetHitType(kStanceS, 17, 1, kHitHeavy);
     f.SetAux(kStanceS, 17, 1, 1);
     // S18
     f.SetDrawKeys(kStanceS, 18, -3);
     f.SetKoPictures(kStanceS, 18, 7);
-    f.SetKinds(kStanceS, 18, 15, 15, 15, 1, 0, 0);
+    f.SetKinds(kStanceS, 18, kKindAttack, kKindAttack, kKindAttack, kKindStand, kKindFiller, kKindFiller);
     f.SetSprites(kStanceS, 18, 8, 2, 8, 3, 8, 4, 8, 5, 0, 0, 0, 0);
     f.SetFrames(kStanceS, 18, 3, 2, 2, 5, 0, 0);
     f.SetDx(kStanceS, 18, 3, 0, 0, 0, 0, 0);
     f.SetDy(kStanceS, 18, 0, 0, 0, 0, 0, 0);
-    f.SetArm(kStanceS, 18, 1, 1, 2, 1, 0, 0);
-    f.SetCues(kStanceS, 18, 9, 0, 0, 0, 0, 0);
+    f.SetArm(kStanceS, 18, kArmClear, kArmClear, kArmSet, kArmClear, kArmKeep, kArmKeep);
+    f.SetCues(kStanceS, 18, kHitCodeAttack, 0, 0, 0, 0, 0);
     f.SetCost(kStanceS, 18, 0, 4);
     f.SetReach(kStanceS, 18, 2, 40, 80);
     f.SetDamage(kStanceS, 18, 2, 9, 3);
     f.SetKnock(kStanceS, 18, 2, 2);
-    f.SetHitType(kStanceS, 18, 2, 4);
+    f.SetHitType(kStanceS, 18, 2, kHitHeavy);
     f.SetAux(kStanceS, 18, 2, 2);
     f.SetCrush(kStanceS, 18, 2, 1);
 }
@@ -274,25 +276,25 @@ void Mamu::DefineLinks(Fighter& f) {
     DefineCommonLinkHead(f);
     DefineBasicLinks(f, kStanceA,
                      {MakePhaseRef(kStanceA, 12, 0), MakePhaseRef(kStanceA, 15, 0), MakePhaseRef(kStanceA, 18, 0)});
-    // A12.2: all -> A0.0, then 6 -> A13.0 q, 7 -> A14.0 q
+    // A12.2: all -> A0.0, then LA -> A13.0 q, RA -> A14.0 q
     f.LinkAllToStand(kStanceA, 12, 2, kStanceA);
-    f.SetLink(kStanceA, 12, 2, kStanceA, 13, 0, 6);
-    f.SetLink(kStanceA, 12, 2, kStanceA, 14, 0, 7);
-    // A13.2: all -> A0.0, then 7 -> A19.0 q
+    f.SetLink(kStanceA, 12, 2, kStanceA, 13, 0, kLinkLA);
+    f.SetLink(kStanceA, 12, 2, kStanceA, 14, 0, kLinkRA);
+    // A13.2: all -> A0.0, then RA -> A19.0 q
     f.LinkAllToStand(kStanceA, 13, 2, kStanceA);
-    f.SetLink(kStanceA, 13, 2, kStanceA, 19, 0, 7);
-    // A14.2: all -> A0.0, then 6 -> A12.0 q, 7 -> A15.0 q
+    f.SetLink(kStanceA, 13, 2, kStanceA, 19, 0, kLinkRA);
+    // A14.2: all -> A0.0, then LA -> A12.0 q, RA -> A15.0 q
     f.LinkAllToStand(kStanceA, 14, 2, kStanceA);
-    f.SetLink(kStanceA, 14, 2, kStanceA, 12, 0, 6);
-    f.SetLink(kStanceA, 14, 2, kStanceA, 15, 0, 7);
-    // A15.3: all -> S0.0, then 6 -> A16.0 q, 7 -> S12.0 q
+    f.SetLink(kStanceA, 14, 2, kStanceA, 12, 0, kLinkLA);
+    f.SetLink(kStanceA, 14, 2, kStanceA, 15, 0, kLinkRA);
+    // A15.3: all -> S0.0, then LA -> A16.0 q, RA -> S12.0 q
     f.LinkAllToStand(kStanceA, 15, 3, kStanceS);
-    f.SetLink(kStanceA, 15, 3, kStanceA, 16, 0, 6);
-    f.SetLink(kStanceA, 15, 3, kStanceS, 12, 0, 7);
-    // A16.3: all -> A0.0, then 6 -> A12.0 q, 7 -> S13.0 q
+    f.SetLink(kStanceA, 15, 3, kStanceA, 16, 0, kLinkLA);
+    f.SetLink(kStanceA, 15, 3, kStanceS, 12, 0, kLinkRA);
+    // A16.3: all -> A0.0, then LA -> A12.0 q, RA -> S13.0 q
     f.LinkAllToStand(kStanceA, 16, 3, kStanceA);
-    f.SetLink(kStanceA, 16, 3, kStanceA, 12, 0, 6);
-    f.SetLink(kStanceA, 16, 3, kStanceS, 13, 0, 7);
+    f.SetLink(kStanceA, 16, 3, kStanceA, 12, 0, kLinkLA);
+    f.SetLink(kStanceA, 16, 3, kStanceS, 13, 0, kLinkRA);
     // A17.2: all -> A0.0
     f.LinkAllToStand(kStanceA, 17, 2, kStanceA);
     // A18.3: all -> A0.0
@@ -301,26 +303,26 @@ void Mamu::DefineLinks(Fighter& f) {
     f.LinkAllToStand(kStanceA, 19, 2, kStanceA);
     DefineBasicLinks(f, kStanceS,
                      {MakePhaseRef(kStanceS, 16, 0), MakePhaseRef(kStanceS, 12, 0), MakePhaseRef(kStanceS, 18, 0)});
-    // S12.2: all -> S0.0, then 6 -> S14.0 q, 7 -> S15.0 q
+    // S12.2: all -> S0.0, then LA -> S14.0 q, RA -> S15.0 q
     f.LinkAllToStand(kStanceS, 12, 2, kStanceS);
-    f.SetLink(kStanceS, 12, 2, kStanceS, 14, 0, 6);
-    f.SetLink(kStanceS, 12, 2, kStanceS, 15, 0, 7);
+    f.SetLink(kStanceS, 12, 2, kStanceS, 14, 0, kLinkLA);
+    f.SetLink(kStanceS, 12, 2, kStanceS, 15, 0, kLinkRA);
     // S13.2: all -> A0.0
     f.LinkAllToStand(kStanceS, 13, 2, kStanceA);
-    // S14.2: all -> S0.0, then 6 -> A16.0 q, 7 -> S17.0 q
+    // S14.2: all -> S0.0, then LA -> A16.0 q, RA -> S17.0 q
     f.LinkAllToStand(kStanceS, 14, 2, kStanceS);
-    f.SetLink(kStanceS, 14, 2, kStanceA, 16, 0, 6);
-    f.SetLink(kStanceS, 14, 2, kStanceS, 17, 0, 7);
+    f.SetLink(kStanceS, 14, 2, kStanceA, 16, 0, kLinkLA);
+    f.SetLink(kStanceS, 14, 2, kStanceS, 17, 0, kLinkRA);
     // S15.3: all -> S0.0
     f.LinkAllToStand(kStanceS, 15, 3, kStanceS);
-    // S16.3: all -> A0.0, then 6 -> A17.0 q, 7 -> A14.0 q
+    // S16.3: all -> A0.0, then LA -> A17.0 q, RA -> A14.0 q
     f.LinkAllToStand(kStanceS, 16, 3, kStanceA);
-    f.SetLink(kStanceS, 16, 3, kStanceA, 17, 0, 6);
-    f.SetLink(kStanceS, 16, 3, kStanceA, 14, 0, 7);
-    // S17.2: all -> S0.0, then 6 -> S14.0 q, 7 -> S15.0 q
+    f.SetLink(kStanceS, 16, 3, kStanceA, 17, 0, kLinkLA);
+    f.SetLink(kStanceS, 16, 3, kStanceA, 14, 0, kLinkRA);
+    // S17.2: all -> S0.0, then LA -> S14.0 q, RA -> S15.0 q
     f.LinkAllToStand(kStanceS, 17, 2, kStanceS);
-    f.SetLink(kStanceS, 17, 2, kStanceS, 14, 0, 6);
-    f.SetLink(kStanceS, 17, 2, kStanceS, 15, 0, 7);
+    f.SetLink(kStanceS, 17, 2, kStanceS, 14, 0, kLinkLA);
+    f.SetLink(kStanceS, 17, 2, kStanceS, 15, 0, kLinkRA);
     // S18.3: all -> A0.0
     f.LinkAllToStand(kStanceS, 18, 3, kStanceA);
 }

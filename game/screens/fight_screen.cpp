@@ -1,7 +1,7 @@
 // The bout screens: the fight (intro, fight and result scenes) and practice.
 #include <cstdio>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/combo_list.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"

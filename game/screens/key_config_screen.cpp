@@ -1,6 +1,6 @@
 // The key-configuration screen: both players' eight button rows, the
 // cursors of the players whose joysticks answered, and the captions.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"

@@ -1,6 +1,6 @@
 // The title, main-menu and character-select screens. They have no colour
 // fill: the full-screen title picture covers all but the last column and row.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"

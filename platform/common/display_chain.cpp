@@ -4,12 +4,12 @@
 
 #include "common/backend_display.h"
 #include "core/surface_internal.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 namespace platform {
 
-using headless::Failure;
-using headless::ShouldFail;
+using faults::Failure;
+using faults::ShouldFail;
 
 namespace {
 Display* gDisplay = nullptr;  // one per run

@@ -1,5 +1,7 @@
 #include "common/music_loader.h"
 
+#include "platform/files.h"
+
 namespace platform {
 
 bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
@@ -11,6 +13,10 @@ bool SetMusicSearchDirectory(MusicLoader* loader, const char* directory) {
 std::string SegmentPath(const MusicLoader& loader, const char* fileName) {
     if (loader.directory.empty() || fileName[0] == '/') return fileName;
     return loader.directory + "/" + fileName;
+}
+
+bool ReadSegmentFile(const MusicLoader& loader, const char* fileName, std::vector<uint8_t>* out) {
+    return ReadWholeFile(SegmentPath(loader, fileName).c_str(), kMaxSegmentFileBytes, out);
 }
 
 }  // namespace platform

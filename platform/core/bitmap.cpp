@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <array>
-#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gdi.h"
 
 namespace platform {
@@ -82,9 +82,15 @@ uint32_t Le32(const uint8_t* p) { return uint32_t{p[0]} | (uint32_t{p[1]} << 8) 
 // Sizes beyond any surface are refused before the decoder allocates for them.
 // The area is bounded too: a run-length file of a few bytes can claim a
 // picture of 16384 x 16384, and decoding that costs seconds and gigabytes.
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = int64_t{1} << 22;  // seven times the game's largest picture
+
+// The largest file such a picture can come in: no layout takes more than 4
+// bytes a pixel (rows padded to 4 bytes, one pixel a row included), plus the
+// headers and a full palette with room to spare.
+constexpr size_t kMaxFileBytes = static_cast<size_t>(kMaxPixels) * 4 + 65536;
+
 bool PlausibleSize(const uint8_t* data, size_t size) {
-    constexpr int64_t kMaxSide = 16384;
-    constexpr int64_t kMaxPixels = int64_t{1} << 22;  // seven times the game's largest picture
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
     const uint32_t headerSize = Le32(data + 14);
     int64_t w = 0, h = 0;
@@ -110,13 +116,8 @@ Bitmap* LoadBitmapMemory(const uint8_t* data, size_t size) {
 
 Bitmap* LoadBitmapFile(const char* path) {
     if (path == nullptr) return nullptr;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return nullptr;
     std::vector<uint8_t> bytes;
-    std::array<uint8_t, 65536> chunk{};
-    size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) bytes.insert(bytes.end(), chunk.data(), chunk.data() + n);
-    std::fclose(file);
+    if (!ReadWholeFile(path, kMaxFileBytes, &bytes)) return nullptr;
     return LoadBitmapMemory(bytes.data(), bytes.size());
 }
 

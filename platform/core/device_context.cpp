@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/gdi_internal.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 namespace platform {
 namespace {
@@ -74,7 +74,7 @@ void WideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_
 
 DeviceContext* GetSurfaceDC(Surface* surface) {
     if (surface == nullptr || surface->dc != nullptr || surface->locked ||
-        headless::ShouldFail(headless::Failure::kDeviceContext)) {
+        faults::ShouldFail(faults::Failure::kDeviceContext)) {
         return nullptr;
     }
     auto* dc = new DeviceContext;

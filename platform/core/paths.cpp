@@ -1,6 +1,6 @@
 #include "platform/paths.h"
 
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 #include <unistd.h>
 
@@ -35,7 +35,7 @@ namespace platform {
 bool CurrentDirectory(char* buffer, size_t bufferSize) {
     if (buffer == nullptr || bufferSize == 0) return false;
     buffer[0] = '\0';
-    if (headless::ShouldFail(headless::Failure::kCurrentDirectory)) return false;
+    if (faults::ShouldFail(faults::Failure::kCurrentDirectory)) return false;
     if (getcwd(buffer, bufferSize) == nullptr) {
         buffer[0] = '\0';
         return false;

@@ -1,13 +1,21 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
 
-std::string Trim(const std::string& s) {
+// A settings file holds a few short lines; anything larger is not one, and
+// is read as a missing file. Of a line, only its start is looked at.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+constexpr size_t kMaxLineChars = 4096;
+
+std::string_view Trim(std::string_view s) {
     size_t b = 0;
     size_t e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -15,7 +23,7 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool SameName(const std::string& a, const char* b) {
+bool SameName(std::string_view a, const char* b) {
     size_t n = 0;
     for (; b[n] != '\0'; ++n) {
         if (n >= a.size()) return false;
@@ -27,7 +35,7 @@ bool SameName(const std::string& a, const char* b) {
 }
 
 // Sign and leading decimal digits; the rest of the value is ignored.
-int32_t ParseProfileInt(const std::string& value) {
+int32_t ParseProfileInt(std::string_view value) {
     size_t i = 0;
     bool negative = false;
     if (i < value.size() && (value[i] == '-' || value[i] == '+')) {
@@ -46,33 +54,26 @@ int32_t ParseProfileInt(const std::string& value) {
 
 int32_t ReadSettingInt(const char* section, const char* key, int32_t def, const char* path) {
     if (path == nullptr || section == nullptr || key == nullptr) return def;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return def;
-    std::string line;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, kMaxFileBytes, &bytes)) return def;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     bool inSection = false;
-    int32_t result = def;
-    bool found = false;
-    int c = 0;
-    while (!found) {
-        line.clear();
-        while ((c = std::fgetc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-        if (c == EOF && line.empty()) break;
-        std::string t = Trim(line);
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view t = Trim(text.substr(pos, std::min(end - pos, kMaxLineChars)));
+        pos = end + 1;
         if (!t.empty() && t[0] == '[') {
-            size_t close = t.find(']');
-            std::string name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            inSection = SameName(name, section);
+            const size_t close = t.find(']');
+            inSection = SameName(Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)),
+                                 section);
         } else if (inSection && !t.empty() && t[0] != ';') {
-            size_t eq = t.find('=');
-            if (eq != std::string::npos && SameName(Trim(t.substr(0, eq)), key)) {
-                result = ParseProfileInt(Trim(t.substr(eq + 1)));
-                found = true;
-            }
+            const size_t eq = t.find('=');
+            if (eq != std::string_view::npos && SameName(Trim(t.substr(0, eq)), key))
+                return ParseProfileInt(Trim(t.substr(eq + 1)));
         }
-        if (c == EOF) break;
     }
-    std::fclose(file);
-    return result;
+    return def;
 }
 
 }  // namespace platform

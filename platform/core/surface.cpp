@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/surface_internal.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
 namespace platform {
 namespace {
@@ -54,7 +54,7 @@ Surface* NewSurface(int32_t width, int32_t height) {
 int32_t LiveSurfaces() { return gLiveSurfaces; }
 
 Surface* CreateOffscreenSurface(Display* display, int32_t width, int32_t height) {
-    if (display == nullptr || headless::ShouldFail(headless::Failure::kOffscreenSurface)) return nullptr;
+    if (display == nullptr || faults::ShouldFail(faults::Failure::kOffscreenSurface)) return nullptr;
     Surface* s = NewSurface(width, height);
     if (s != nullptr) s->display = display;
     return s;
@@ -80,7 +80,7 @@ int32_t SurfaceWidth(const Surface* s) { return s == nullptr ? 0 : s->width; }
 int32_t SurfaceHeight(const Surface* s) { return s == nullptr ? 0 : s->height; }
 
 Clipper* CreateClipper(Display* display) {
-    if (display == nullptr || headless::ShouldFail(headless::Failure::kClipper)) return nullptr;
+    if (display == nullptr || faults::ShouldFail(faults::Failure::kClipper)) return nullptr;
     return new Clipper;
 }
 
@@ -200,7 +200,7 @@ bool FillRect(Surface* dest, const Rect* destRect, uint32_t pixelValue) {
 
 bool LockSurface(Surface* surface, SurfaceLock* out) {
     if (surface == nullptr || out == nullptr || Busy(surface) ||
-        headless::ShouldFail(headless::Failure::kLock)) {
+        faults::ShouldFail(faults::Failure::kLock)) {
         return false;
     }
     surface->locked = true;

@@ -3,18 +3,18 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/music_loader.h"
 #include "headless/clock_internal.h"
-#include "platform/files.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/music.h"
 
 namespace platform {
 
-using headless::Failure;
-using headless::ShouldFail;
+using faults::Failure;
+using faults::ShouldFail;
 
 struct MusicSegment {
     std::string fileName;
@@ -84,8 +84,8 @@ MusicLoader* CreateMusicLoader() {
 
 MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || ShouldFail(Failure::kMusicLoad)) return nullptr;
-    const std::string path = SegmentPath(*loader, fileName);
-    if (!FileExists(path.c_str())) return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!ReadSegmentFile(*loader, fileName, &bytes)) return nullptr;
     auto* s = new MusicSegment;
     s->fileName = fileName;
     const auto it = gMusic.lengths.find(fileName);

@@ -3,13 +3,13 @@
 
 #include "common/pcm_format.h"
 #include "headless/clock_internal.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_sound.h"
 
 namespace platform {
 
-using headless::Failure;
-using headless::ShouldFail;
+using faults::Failure;
+using faults::ShouldFail;
 
 struct SoundDevice {
     bool cooperative = false;

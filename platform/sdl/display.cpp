@@ -20,13 +20,27 @@ struct Screen {
 
 Screen gScreen;
 
+// Where SDL reaches no screen it falls back to a video driver that shows
+// nothing: the game would then play unseen, and no key could quit it. Those
+// drivers are taken only when a driver was named (the tests name them).
+bool ShowsNothingUnasked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked != nullptr && asked[0] != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcasecmp(driver, unseen) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 
 namespace backend {
 
 bool TakeDisplay(Window* window) {
-    if (window == nullptr || window->window == nullptr) return false;
+    if (window == nullptr || window->window == nullptr || ShowsNothingUnasked()) return false;
     gScreen.form = window;
     if (!sdl::EnvironmentFlag("ZUVO_WINDOWED")) {
         // Cover the screen first: without a window manager the full-screen

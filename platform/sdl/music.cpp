@@ -1,7 +1,8 @@
-// Music over FluidSynth, rendered in SDL2_mixer's music hook: one player per
-// segment on one synth with the General MIDI soundfont. The end of a segment
-// is seen in the hook when its player has sent its last event, so the end is
-// exact and a stop is never taken for an end.
+// Music over FluidSynth, rendered in SDL2_mixer's music hook: one synth with
+// the General MIDI soundfont, and one player at a time, made anew for each
+// play of a segment. The end of a segment is seen in the hook when its player
+// has sent its last event, so the end is exact and a stop is never taken for
+// an end.
 #include "platform/music.h"
 
 #include <SDL_mixer.h>
@@ -27,8 +28,7 @@ struct MusicSegment {
     std::vector<uint8_t> data;
     int32_t ticks = 0;
     bool midiMode = false;
-    MusicPerformance* owner = nullptr;
-    fluid_player_t* player = nullptr;
+    MusicPerformance* owner = nullptr;  // the performance it was downloaded to
 };
 
 struct MusicPerformance {
@@ -40,8 +40,14 @@ struct MusicPerformance {
     sdl::MixerSpec spec;
     std::mutex lock;  // between the game's thread and the audio thread
     MusicSegment* playing = nullptr;
+    // The playing segment's player. A stop deletes it at once: a player that
+    // is only stopped mutes the channels it played on at its next step, and
+    // when the synth steps a newer player before it in that block, the next
+    // segment's opening notes go with them. A fresh player also starts each
+    // play exactly as the first one.
+    fluid_player_t* player = nullptr;
     std::deque<MusicNotification> queue;
-    std::vector<MusicSegment*> segments;  // with a player on this synth
+    std::vector<MusicSegment*> segments;  // downloaded to this performance
     std::vector<int16_t> scratch;
     uint64_t framesRendered = 0;
     uint64_t playFrame = 0;  // framesRendered when the playing segment started
@@ -60,22 +66,29 @@ const char* SoundfontPath() {
     return kCandidates[0];
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    uint8_t chunk[16384];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        out->insert(out->end(), chunk, chunk + n);
-        if (out->size() > (64u << 20)) break;  // no music file is this large
-    }
-    const bool ok = std::ferror(f) == 0 && out->size() <= (64u << 20);
-    std::fclose(f);
-    return ok;
-}
-
 void SilenceNow(MusicPerformance* p) {
     fluid_synth_all_sounds_off(p->synth, -1);
+}
+
+// Deleting the player takes its step off the synth: nothing of it runs
+// after this (called with the lock held, so the synth is not rendering).
+void DropPlayer(MusicPerformance* p) {
+    if (p->player == nullptr) return;
+    delete_fluid_player(p->player);
+    p->player = nullptr;
+}
+
+// A new player for the segment, playing from its first tick.
+bool StartPlayer(MusicPerformance* p, const MusicSegment& s) {
+    fluid_player_t* player = new_fluid_player(p->synth);
+    if (player == nullptr) return false;
+    if (fluid_player_add_mem(player, s.data.data(), s.data.size()) != FLUID_OK ||
+        fluid_player_play(player) != FLUID_OK) {
+        delete_fluid_player(player);
+        return false;
+    }
+    p->player = player;
+    return true;
 }
 
 // Runs on the audio thread.
@@ -102,22 +115,15 @@ void Render(void* udata, Uint8* stream, int len) {
     }
     p->framesRendered += static_cast<uint64_t>(frames);
     MusicSegment* s = p->playing;
-    if (s == nullptr || s->player == nullptr) return;
-    const int total = fluid_player_get_total_ticks(s->player);
-    const bool done = fluid_player_get_status(s->player) == FLUID_PLAYER_DONE ||
-                      (total > 0 && fluid_player_get_current_tick(s->player) >= total);
+    if (s == nullptr || p->player == nullptr) return;
+    const int total = fluid_player_get_total_ticks(p->player);
+    const bool done = fluid_player_get_status(p->player) == FLUID_PLAYER_DONE ||
+                      (total > 0 && fluid_player_get_current_tick(p->player) >= total);
     if (!done) return;
-    fluid_player_stop(s->player);
+    DropPlayer(p);
     p->playing = nullptr;
     p->endFrame = p->framesRendered;
     if (p->notifications) p->queue.push_back({MusicNotificationKind::kSegmentEnd, s});
-}
-
-void DropPlayer(MusicSegment* s) {
-    if (s->player == nullptr) return;
-    fluid_player_stop(s->player);
-    delete_fluid_player(s->player);
-    s->player = nullptr;
 }
 
 }  // namespace
@@ -168,10 +174,9 @@ MusicLoader* CreateMusicLoader() { return new MusicLoader; }
 
 MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
-    const std::string path = SegmentPath(*loader, fileName);
     auto* s = new MusicSegment;
     s->fileName = fileName;
-    if (!ReadWholeFile(path, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
+    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
         delete s;
         return nullptr;
     }
@@ -186,15 +191,8 @@ bool SetSegmentMidiMode(MusicSegment* s, MusicPerformance* p) {
 
 bool DownloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
     if (s == nullptr || p == nullptr || p->synth == nullptr || !s->midiMode) return false;
-    if (s->player != nullptr) return s->owner == p;
+    if (s->owner != nullptr) return s->owner == p;
     std::lock_guard<std::mutex> guard(p->lock);
-    fluid_player_t* player = new_fluid_player(p->synth);
-    if (player == nullptr) return false;
-    if (fluid_player_add_mem(player, s->data.data(), s->data.size()) != FLUID_OK) {
-        delete_fluid_player(player);
-        return false;
-    }
-    s->player = player;
     s->owner = p;
     p->segments.push_back(s);
     return true;
@@ -202,8 +200,7 @@ bool DownloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
 
 bool UnloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
     if (s == nullptr || p == nullptr) return false;
-    // The soundfont stays loaded for all segments; the player stays until the
-    // segment is released.
+    // The soundfont stays loaded for all segments.
     return true;
 }
 
@@ -214,16 +211,12 @@ bool GetSegmentLength(MusicSegment* s, int32_t* length) {
 }
 
 bool PlaySegment(MusicPerformance* p, MusicSegment* s) {
-    if (p == nullptr || s == nullptr || s->player == nullptr || s->owner != p) return false;
+    if (p == nullptr || s == nullptr || s->owner != p) return false;
     std::lock_guard<std::mutex> guard(p->lock);
-    if (p->playing != nullptr) fluid_player_stop(p->playing->player);
+    DropPlayer(p);
+    p->playing = nullptr;
     SilenceNow(p);
-    fluid_player_stop(s->player);
-    fluid_player_seek(s->player, 0);
-    if (fluid_player_play(s->player) != FLUID_OK) {
-        p->playing = nullptr;
-        return false;
-    }
+    if (!StartPlayer(p, *s)) return false;
     p->playing = s;
     p->playFrame = p->framesRendered;
     return true;
@@ -233,7 +226,7 @@ bool StopAllMusic(MusicPerformance* p) {
     if (p == nullptr) return false;
     if (p->synth == nullptr) return true;
     std::lock_guard<std::mutex> guard(p->lock);
-    if (p->playing != nullptr) fluid_player_stop(p->playing->player);
+    DropPlayer(p);
     p->playing = nullptr;
     SilenceNow(p);
     return true;
@@ -261,9 +254,10 @@ bool CloseDownMusicPerformance(MusicPerformance* p) {
         p->hooked = false;
     }
     std::lock_guard<std::mutex> guard(p->lock);
+    DropPlayer(p);
     p->playing = nullptr;
     p->queue.clear();
-    for (MusicSegment* s : p->segments) DropPlayer(s);
+    for (MusicSegment* s : p->segments) s->owner = nullptr;  // they play no more
     p->segments.clear();
     if (p->mixer) {
         sdl::ReleaseMixer();
@@ -274,13 +268,17 @@ bool CloseDownMusicPerformance(MusicPerformance* p) {
 
 void ReleaseMusicSegment(MusicSegment* s) {
     if (s == nullptr) return;
-    if (MusicPerformance* p = s->owner; p != nullptr && s->player != nullptr) {
+    if (MusicPerformance* p = s->owner; p != nullptr) {
         std::lock_guard<std::mutex> guard(p->lock);
-        if (p->playing == s) p->playing = nullptr;
+        if (p->playing == s) {
+            // Its notes would hang without the player that ends them.
+            DropPlayer(p);
+            p->playing = nullptr;
+            SilenceNow(p);
+        }
         for (auto& n : p->queue)
             if (n.segment == s) n.segment = nullptr;
         p->segments.erase(std::remove(p->segments.begin(), p->segments.end(), s), p->segments.end());
-        DropPlayer(s);
     }
     delete s;
 }
@@ -290,7 +288,7 @@ void ReleaseMusicLoader(MusicLoader* loader) { delete loader; }
 void ReleaseMusicPerformance(MusicPerformance* p) {
     if (p == nullptr) return;
     CloseDownMusicPerformance(p);
-    // Segments not yet released lose their player with the synth.
+    // Segments not yet released were let go by the close-down.
     if (p->synth != nullptr) delete_fluid_synth(p->synth);
     if (p->settings != nullptr) delete_fluid_settings(p->settings);
     delete p;
@@ -308,6 +306,18 @@ uint64_t MusicFramesFromPlayToEnd(MusicPerformance* p) {
     if (p == nullptr) return 0;
     std::lock_guard<std::mutex> guard(p->lock);
     return p->endFrame >= p->playFrame ? p->endFrame - p->playFrame : 0;
+}
+
+void DetachMusicFromDevice(MusicPerformance* p) {
+    if (p == nullptr || !p->hooked) return;
+    Mix_HookMusic(nullptr, nullptr);  // waits for the audio thread to leave the hook
+    p->hooked = false;
+}
+
+bool RenderMusic(MusicPerformance* p, int16_t* out, int32_t frames) {
+    if (p == nullptr || p->synth == nullptr || out == nullptr || frames < 0 || p->spec.channels != 2) return false;
+    Render(p, reinterpret_cast<Uint8*>(out), frames * 4);
+    return true;
 }
 
 }  // namespace sdl

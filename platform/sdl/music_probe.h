@@ -9,5 +9,12 @@ namespace sdl {
 uint64_t MusicFramesRendered(MusicPerformance* performance);
 // Frames rendered from the last PlaySegment to the natural end seen last.
 uint64_t MusicFramesFromPlayToEnd(MusicPerformance* performance);
+
+// Takes the performance off the audio device: from then on only RenderMusic
+// renders it, so the samples depend on nothing but the caller's calls.
+void DetachMusicFromDevice(MusicPerformance* performance);
+// Renders frames of stereo music into out through the function the mixer
+// calls for each device buffer. False unless the device is stereo.
+bool RenderMusic(MusicPerformance* performance, int16_t* out, int32_t frames);
 }  // namespace sdl
 }  // namespace platform

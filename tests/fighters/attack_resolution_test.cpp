@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/random.h"
-#include "game/game_context.h"
 #include "tests/fighters/engine_support.h"
 
 namespace zuvo {
@@ -11,7 +11,12 @@ namespace {
 
 using test::A;
 
-GameContext gCtx;
+// The two codes the resolution writes: the left player's and the right one's.
+struct HitCodes {
+    int32_t leftHitCode;
+    int32_t rightHitCode;
+};
+HitCodes gCodes;
 
 // Both fighters in a live kind-15 attack A12.1 of heavy hit type, reach
 // near 30, far as the test sets it.
@@ -22,8 +27,8 @@ protected:
         test::SetUpBare(gRight, 2, 580);
         Arm(gLeft, 70);
         Arm(gRight, 70);
-        gCtx.leftHitCode = 0;
-        gCtx.rightHitCode = 0;
+        gCodes.leftHitCode = 0;
+        gCodes.rightHitCode = 0;
     }
     static void Arm(Fighter& f, int32_t reachFar, int32_t hitType = kHitHeavy, int32_t kind = kKindAttack) {
         f.At(A(12, 1)).kind = kind;
@@ -34,9 +39,9 @@ protected:
         f.attackLive = 1;
     }
     static void Resolve() {
-        gCtx.leftHitCode = 0;
-        gCtx.rightHitCode = 0;
-        gCtx.ResolveAttacks();
+        gCodes.leftHitCode = 0;
+        gCodes.rightHitCode = 0;
+        ResolveAttacks(gLeft, gRight, gCodes.leftHitCode, gCodes.rightHitCode);
     }
 };
 
@@ -44,8 +49,8 @@ protected:
 enum Winner { kLeftStruck, kRightStruck };
 
 Winner WhoStruckFirst() {
-    const bool rightHit = gCtx.rightHitCode != 0;
-    const bool leftHit = gCtx.leftHitCode != 0;
+    const bool rightHit = gCodes.rightHitCode != 0;
+    const bool leftHit = gCodes.leftHitCode != 0;
     EXPECT_NE(rightHit, leftHit) << "exactly one attack lands in such a trade";
     return rightHit ? kLeftStruck : kRightStruck;
 }
@@ -111,10 +116,10 @@ TEST_F(AttackResolution, SecondAttackRunsWhenTheFirstDidNothing) {
     gLeft.life = 900;
     gRight.life = 800;
     Resolve();
-    EXPECT_EQ(gCtx.rightHitCode, kHitCodeNone);
+    EXPECT_EQ(gCodes.rightHitCode, kHitCodeNone);
     EXPECT_EQ(gRight.life, 800);
     EXPECT_EQ(gLeft.attackLive, 0);
-    EXPECT_EQ(gCtx.leftHitCode, kHitCodeCounterHeavy);
+    EXPECT_EQ(gCodes.leftHitCode, kHitCodeCounterHeavy);
 
     // The first attack misses outright: the same.
     SetUp();
@@ -122,25 +127,25 @@ TEST_F(AttackResolution, SecondAttackRunsWhenTheFirstDidNothing) {
     gLeft.life = 900;
     gRight.life = 800;
     Resolve();
-    EXPECT_EQ(gCtx.rightHitCode, kHitCodeNone);
+    EXPECT_EQ(gCodes.rightHitCode, kHitCodeNone);
     EXPECT_EQ(gLeft.attackLive, 1);
-    EXPECT_EQ(gCtx.leftHitCode, kHitCodeCounterHeavy);
+    EXPECT_EQ(gCodes.leftHitCode, kHitCodeCounterHeavy);
 }
 
 TEST_F(AttackResolution, SingleLiveAttackIsTestedAlone) {
     gRight.attackLive = 0;
     gRight.At(A(12, 1)).kind = kKindStand;
     Resolve();
-    EXPECT_EQ(gCtx.rightHitCode, kHitCodeHeavy);
-    EXPECT_EQ(gCtx.leftHitCode, kHitCodeNone);
+    EXPECT_EQ(gCodes.rightHitCode, kHitCodeHeavy);
+    EXPECT_EQ(gCodes.leftHitCode, kHitCodeNone);
 
     SetUp();
     gLeft.attackLive = 0;
     gRight.x = 700;  // far ordering; right reach 170 reaches the left fighter
     Arm(gRight, 170);
     Resolve();
-    EXPECT_EQ(gCtx.leftHitCode, kHitCodeCounterHeavy);
-    EXPECT_EQ(gCtx.rightHitCode, kHitCodeNone);
+    EXPECT_EQ(gCodes.leftHitCode, kHitCodeCounterHeavy);
+    EXPECT_EQ(gCodes.rightHitCode, kHitCodeNone);
 }
 
 TEST_F(AttackResolution, DefenderKindChoosesTheOutcome) {
@@ -163,7 +168,7 @@ TEST_F(AttackResolution, DefenderKindChoosesTheOutcome) {
             Fighter& defender = leftAttacks ? gRight : gLeft;
             defender.attackLive = 0;
             defender.At(A(12, 1)).kind = c.kind;
-            const int32_t code = leftAttacks ? gCtx.TestLeftHitsRight() : gCtx.TestRightHitsLeft();
+            const int32_t code = leftAttacks ? TestLeftHitsRight(gLeft, gRight) : TestRightHitsLeft(gLeft, gRight);
             EXPECT_EQ(code, c.code) << "kind " << c.kind << (leftAttacks ? " left attacks" : " right attacks");
             Fighter& attacker = leftAttacks ? gLeft : gRight;
             EXPECT_EQ(attacker.attackLive, c.code == 0 ? 1 : 0) << "kind " << c.kind;
@@ -175,7 +180,7 @@ TEST_F(AttackResolution, LyingDefenderCannotBeHitAndTheAttackStaysLive) {
     gRight.attackLive = 0;
     gRight.At(A(12, 1)).kind = kKindFiller;
     Resolve();
-    EXPECT_EQ(gCtx.rightHitCode, 0);
+    EXPECT_EQ(gCodes.rightHitCode, 0);
     EXPECT_EQ(gLeft.attackLive, 1);
     EXPECT_EQ(gRight.life, 4500);
 }
@@ -191,7 +196,7 @@ TEST_F(AttackResolution, ArmoredDefenderOnlyFeelsHeavyAndKnockDownHits) {
         gRight.attackLive = 0;
         gRight.At(A(12, 1)).kind = kKindArmoredAttack;
         Resolve();
-        EXPECT_EQ(gCtx.rightHitCode, c.code) << "type " << c.hitType;
+        EXPECT_EQ(gCodes.rightHitCode, c.code) << "type " << c.hitType;
         EXPECT_EQ(gRight.life < 4500, c.code != 0) << "type " << c.hitType;
     }
 }

@@ -110,17 +110,54 @@ TEST(ButtonMap, UnopenableFileGivesTheDefault) {
 }
 
 TEST(ButtonMap, UncreatableFileLeavesTheMapAsItWasAndSaveIsSilent) {
-    // Dangling links into a folder that does not exist: the names do not
-    // exist as files, and creating them fails even for root.
+    // The current folder removed from under the game: no file can be made
+    // in it, even by root.
     testing::ScopedTempDir dir;
-    ASSERT_EQ(symlink("/nonexistent-zuvo-folder/player1.jba", "player1.jba"), 0);
-    ASSERT_EQ(symlink("/nonexistent-zuvo-folder/player2.jba", "player2.jba"), 0);
+    ASSERT_EQ(rmdir(dir.path().c_str()), 0);
     const std::vector<int32_t> before = {1, 2, 3, 4, 5, 6, 7, 8};
     for (size_t i = 0; i < 8; ++i) gF.buttonMap[i] = before[i];
     gF.LoadButtonMap(1);
     ExpectMap(before);
     gF.SaveButtonMap(2);
     ExpectMap(before);
+}
+
+// A link in place of a map file is a file that cannot be written: neither
+// what it points to nor, for a dangling link, a new file there is written,
+// by the load or by the save. A load reads through a link to a regular file.
+TEST(ButtonMap, LinksAreNeverWrittenThrough) {
+    const std::vector<int32_t> outsideMap = {30, 20, 40, 10, -5, 0, 7, 1000000};
+    std::vector<uint8_t> outsideBytes = Encode(outsideMap);
+    for (uint8_t extra : {1, 2, 3, 4, 5, 6, 7, 8}) outsideBytes.push_back(extra);
+    const struct {
+        const char* name;
+        bool targetExists;
+        std::vector<int32_t> loaded;
+    } kCases[] = {
+        {"link to a file outside the folder", true, outsideMap},
+        {"dangling link", false, kDefault},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        testing::ScopedTempDir outside;
+        const std::string target = outside.path() + "/maps.bin";
+        if (c.targetExists) WriteAll(target.c_str(), outsideBytes);
+        testing::ScopedTempDir dir;
+        ASSERT_EQ(symlink(target.c_str(), "player1.jba"), 0);
+
+        for (int32_t& v : gF.buttonMap) v = 99;
+        gF.LoadButtonMap(1);
+        ExpectMap(c.loaded);
+        for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = i;
+        gF.SaveButtonMap(1);
+        ExpectMap({0, 1, 2, 3, 4, 5, 6, 7});
+
+        struct stat st;
+        ASSERT_EQ(lstat("player1.jba", &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (c.targetExists) EXPECT_EQ(ReadAll(target.c_str()), outsideBytes);
+        else EXPECT_NE(access(target.c_str(), F_OK), 0) << "the link's target was created";
+    }
 }
 
 TEST(ButtonMap, SaveCreatesAMissingFile) {

@@ -189,7 +189,7 @@ TEST_F(ComputerOpponent, PhaseWithoutDecisionFlagFollowsLinkZero) {
         const char* what;
         int32_t kind;
         int32_t stamina;
-        int32_t cost;  // source units
+        int32_t cost;  // as the character data writes it, before the x24
         PhaseRef expected;
     };
     const Case cases[] = {

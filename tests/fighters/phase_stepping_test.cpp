@@ -245,7 +245,7 @@ TEST_F(BufferedLink, GuardIsNeverTakenFromTheBuffer) {
     StepWith(gF, gOpp, kLinkNone);
     StepWith(gF, gOpp, kLinkNone);  // in A12.1, whose guard link is quick
     EXPECT_EQ(gF.phase, A(12, 1));
-    // Step 2 keeps reading the current input while a guard is remembered.
+    // A remembered guard does not stop the current input from being read.
     StepWith(gF, gOpp, kLinkLA);
     EXPECT_EQ(gF.phase, A(13, 0));
 }

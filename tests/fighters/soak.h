@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
 #include "fighters/roster_table.h"
-#include "game/game_context.h"
 
 namespace zuvo::soak {
 
@@ -84,19 +84,19 @@ inline bool SetUpPairing(const Pairing& p) {
 struct FrameCodes {
     int32_t leftCue;
     int32_t rightCue;
+    int32_t leftHitCode;
+    int32_t rightHitCode;
 };
 
-inline FrameCodes StepFightFrame(GameContext& ctx) {
+inline FrameCodes StepFightFrame() {
     if (gLeft.cpuLevel != 0) gLeft.CpuUpdatePressing(gRight);
     if (gRight.cpuLevel != 0) gRight.CpuUpdatePressing(gLeft);
-    FrameCodes codes = {0, 0};
+    FrameCodes codes = {0, 0, 0, 0};
     if (InStun(gLeft)) gLeft.StepStun();
     else codes.leftCue = gLeft.Step(gRight);
     if (InStun(gRight)) gRight.StepStun();
     else codes.rightCue = gRight.Step(gLeft);
-    ctx.leftHitCode = 0;
-    ctx.rightHitCode = 0;
-    ctx.ResolveAttacks();
+    ResolveAttacks(gLeft, gRight, codes.leftHitCode, codes.rightHitCode);
     return codes;
 }
 
@@ -148,7 +148,6 @@ inline Report Run(const Pairing& p, int32_t frames) {
         detail::Violation(report, "unknown character");
         return report;
     }
-    GameContext ctx{};
     Housekeeping h;
     for (report.frames = 0; report.frames < frames; ++report.frames) {
         const int32_t leftLifeBefore = gLeft.life;
@@ -173,19 +172,19 @@ inline Report Run(const Pairing& p, int32_t frames) {
 
         const int32_t leftLifeStepped = gLeft.life;
         const int32_t rightLifeStepped = gRight.life;
-        ctx.leftHitCode = 0;
-        ctx.rightHitCode = 0;
-        ctx.ResolveAttacks();
+        int32_t leftHitCode = 0;
+        int32_t rightHitCode = 0;
+        ResolveAttacks(gLeft, gRight, leftHitCode, rightHitCode);
         detail::CheckFighter(report, gLeft, "left", "after the resolution");
         detail::CheckFighter(report, gRight, "right", "after the resolution");
         if (gLeft.life > leftLifeStepped || gRight.life > rightLifeStepped)
             detail::Violation(report, "life rose in the resolution");
-        if (gLeft.life < leftLifeStepped && ctx.leftHitCode == 0)
+        if (gLeft.life < leftLifeStepped && leftHitCode == 0)
             detail::Violation(report, "left lost life without a hit");
-        if (gRight.life < rightLifeStepped && ctx.rightHitCode == 0)
+        if (gRight.life < rightLifeStepped && rightHitCode == 0)
             detail::Violation(report, "right lost life without a hit");
         if (gLeft.hitScratch != 0 || gRight.hitScratch != 0) detail::Violation(report, "hit scratch left set");
-        for (const int32_t code : {ctx.leftHitCode, ctx.rightHitCode}) {
+        for (const int32_t code : {leftHitCode, rightHitCode}) {
             if (code < 0 || code > 10) detail::Violation(report, "hit code out of range");
             else ++report.hitCodes[code];
         }

@@ -6,7 +6,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "tests/game/game_fixture.h"
@@ -92,7 +92,7 @@ TEST_F(FrameLoopTest, StartUpShowsTheFormAndStartsEverything) {
 }
 
 TEST_F(FrameLoopTest, FailedDisplayStartClosesBeforeAnythingElse) {
-    hl::SetFailure(hl::Failure::kDisplayMode, true);
+    platform::faults::SetFailure(platform::faults::Failure::kDisplayMode, true);
     ASSERT_EQ(RunFrames("10\n"), 0);
     EXPECT_EQ(hl::IdlePassCount(), 0);  // no frame ran: no idle handler
     EXPECT_EQ(hl::LiveSoundBufferCount(), 0);
@@ -103,8 +103,8 @@ TEST_F(FrameLoopTest, FailedDisplayStartClosesBeforeAnythingElse) {
 }
 
 TEST_F(FrameLoopTest, RunsSilentlyWithoutSoundOrMusic) {
-    hl::SetFailure(hl::Failure::kSoundDevice, true);
-    hl::SetFailure(hl::Failure::kMusicSystem, true);
+    platform::faults::SetFailure(platform::faults::Failure::kSoundDevice, true);
+    platform::faults::SetFailure(platform::faults::Failure::kMusicSystem, true);
     ASSERT_EQ(RunFrames("62\n1 h\n3\n1 h\n130\n"), 0);
     EXPECT_EQ(hl::IdlePassCount(), 197);
     EXPECT_EQ(gc.scene, kSceneFight);

@@ -3,7 +3,7 @@
 // and a temporary folder for the button-map files the set-ups write.
 #include <gtest/gtest.h>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
 #include "resources/game_resources.h"
 #include "tests/support/temp_dir.h"

@@ -295,7 +295,7 @@ TEST_F(FightScreenTest, WithoutADeviceContextTheBlitsAreStillPresented) {
     PutPicture(FightSlots::kGaugeFrameLife, 600, 89,
                [](int32_t x, int32_t) { return x >= 90 && x < 110 ? kBrown : kMagenta; });
     gLeft.life = 600;
-    platform::headless::SetFailure(platform::headless::Failure::kDeviceContext, true);
+    platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, true);
     const int64_t before = platform::headless::PresentedFrameCount();
     DrawFightFrame();
     EXPECT_EQ(platform::headless::PresentedFrameCount(), before + 1);

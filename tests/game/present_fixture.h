@@ -7,14 +7,14 @@
 #include <cstring>
 #include <functional>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
 #include "media/surface_table.h"
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuvo::testing {
@@ -68,7 +68,7 @@ inline platform::ColorRef Shown(int32_t x, int32_t y) { return platform::headles
 class PresentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
         platform::headless::ResetDisplay();
         // Run from an empty folder: the display start finds no pictures, so
         // every slot holds only what a test puts there.
@@ -90,7 +90,7 @@ protected:
 
     void TearDown() override {
         ReleaseDD();
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
     }
 
     // One phase, sheet 3 cell 0, at stage x with the default offsets.

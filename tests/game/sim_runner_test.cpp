@@ -1,6 +1,7 @@
 // The headless runner: its script format, and whole-game runs through the
 // real form and frame loop (start-up, form keys, closing).
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/headless_app.h"
@@ -150,6 +151,45 @@ TEST_F(SimRunTest, JoystickDrivesTheMenuAndTheKeyConfiguration) {
     saved.LoadButtonMap(1);
     EXPECT_EQ(saved.buttonMap[0], kActionLA);
     EXPECT_EQ(saved.buttonMap[1], kActionLA);
+}
+
+TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
+    // Arcade: into the fight, a few frames in; the last line shows the state
+    // the run ended in.
+    const auto lines = Run("62\n1 h\n3\n1 h\n115\n",
+                           {"left.lifeCeiling", "right.moveTable.moves[0][12].phases[2].damage",
+                            "banners[0][1].x", "period", "left.kind", "random.seed", "frameTimer.elapsed"});
+    ASSERT_EQ(lines.size(), 182u);
+    const GameContext& c = gForm1.context;
+    EXPECT_EQ(lines.back(), "{\"frame\":182,\"left.lifeCeiling\":" + std::to_string(gLeft.lifeCeiling) +
+                                ",\"right.moveTable.moves[0][12].phases[2].damage\":" +
+                                std::to_string(gRight.PhaseAt(kStanceA, 12, 2).damage) +
+                                ",\"banners[0][1].x\":" + std::to_string(c.banners[0][1].x) +
+                                ",\"period\":" + std::to_string(c.frameTimer.period) +
+                                ",\"left.kind\":" + std::to_string(gLeft.Current().kind) +
+                                ",\"random.seed\":" + std::to_string(gRandom.seed) +
+                                ",\"frameTimer.elapsed\":" + std::to_string(c.frameTimer.elapsed) + "}");
+    EXPECT_NE(gRight.PhaseAt(kStanceA, 12, 2).damage, 0);
+}
+
+TEST(SimFieldsTest, TheTracesOwnNamesComeFirstAndEveryNameOnce) {
+    const std::vector<std::string> names = sim::FieldNames();
+    const std::vector<std::string> traced = {
+        "scene", "sceneFrame", "mode", "ladderPos", "leftHitCode", "rightHitCode", "hitStop", "hitStopCount",
+        "shakeX", "shakeY", "leftDone", "rightDone", "leftWon", "rightWon", "joystickCount", "leftKeyCursor",
+        "rightKeyCursor", "period", "left.x", "left.y", "left.life", "left.stamina", "left.phase", "left.kind",
+        "left.ringOuts", "left.characterId", "left.cpuLevel", "right.x", "right.y", "right.life",
+        "right.stamina", "right.phase", "right.kind", "right.ringOuts", "right.characterId", "right.cpuLevel"};
+    ASSERT_GT(names.size(), traced.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(traced.size())),
+              traced);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const char* name : {"left.stunFrames", "right.buttonMap[7]", "scrolls[2].keyframes[4].dy",
+                             "leftSparks.elements[8].pair2CornerB[19].y", "gauges[3].current", "ladder[10]"}) {
+        EXPECT_TRUE(sim::IsFieldName(name)) << name;
+    }
+    EXPECT_FALSE(sim::IsFieldName("context.scene"));
+    EXPECT_FALSE(sim::IsFieldName("frameTimer.period"));
 }
 
 TEST_F(SimRunTest, UnknownFieldIsRefused) {

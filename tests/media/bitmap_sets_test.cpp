@@ -93,9 +93,9 @@ TEST_F(BitmapSets, MissingStageLeavesOnlyItsSlotEmptyAndStillKeys) {
 }
 
 TEST_F(BitmapSets, RefusedDeviceContextGivesTheSurfaceUncopied) {
-    platform::headless::SetFailure(platform::headless::Failure::kDeviceContext, true);
+    platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, true);
     EXPECT_TRUE(LoadFightImages());
-    platform::headless::ClearFailures();
+    platform::faults::ClearFailures();
     platform::Surface* s = SurfaceTable[17];
     ASSERT_NE(s, nullptr);  // made, but the green picture never reached it
     platform::SurfaceLock lock;

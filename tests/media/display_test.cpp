@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::headless::Failure;
+using platform::faults::Failure;
 using namespace zuvo;
 
 class Display : public media_test::MediaTest {
@@ -65,8 +65,8 @@ TEST_F(Display, EachRefusedStepStopsTheStartAndReleaseCleansUp) {
                           {Failure::kBackBuffer, false},    {Failure::kClipper, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.failure));
-        platform::headless::ClearFailures();
-        platform::headless::SetFailure(c.failure, true);
+        platform::faults::ClearFailures();
+        platform::faults::SetFailure(c.failure, true);
         EXPECT_FALSE(StartDD(nullptr));
         EXPECT_EQ(DisplayState::ready, 0);
         EXPECT_EQ(LoadedSlots() > 0, c.bitmapsLoaded);
@@ -103,13 +103,13 @@ TEST_F(Display, MatchColorGivesZeroWhenItCannotMeasure) {
     uint8_t before = PixelAt(s, 0, 0);
     EXPECT_EQ(MatchColor(nullptr, kColorWhite), 0u);
 
-    platform::headless::SetFailure(Failure::kDeviceContext, true);
+    platform::faults::SetFailure(Failure::kDeviceContext, true);
     EXPECT_EQ(MatchColor(s, kColorWhite), 0u);
-    platform::headless::ClearFailures();
+    platform::faults::ClearFailures();
 
-    platform::headless::SetFailure(Failure::kLock, true);
+    platform::faults::SetFailure(Failure::kLock, true);
     EXPECT_EQ(MatchColor(s, kColorWhite), 0u);
-    platform::headless::ClearFailures();
+    platform::faults::ClearFailures();
     EXPECT_EQ(PixelAt(s, 0, 0), before);
 }
 

@@ -21,7 +21,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "platform/resources.h"
@@ -119,7 +119,7 @@ inline std::vector<std::string> AllImagePaths() {
 // released the way the game's shutdown does, the statics the game never
 // resets are zeroed, and the headless backend starts afresh.
 inline void ResetMediaAndBackend() {
-    platform::headless::ClearFailures();
+    platform::faults::ClearFailures();
     zuvo::ReleaseDD();
     zuvo::StopMusic();
     zuvo::CloseDM();

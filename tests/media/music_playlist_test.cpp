@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::headless::Failure;
+using platform::faults::Failure;
 using platform::headless::MusicEventKind;
 using namespace zuvo;
 
@@ -133,7 +133,7 @@ TEST_F(Music, EachRefusedLoadStepStopsThePair) {
         SCOPED_TRACE(c.message + std::to_string(c.successes));
         media_test::ResetMediaAndBackend();
         ASSERT_EQ(StartDM(nullptr), 1);
-        platform::headless::SetFailureAfter(c.failure, c.successes);
+        platform::faults::SetFailureAfter(c.failure, c.successes);
         EXPECT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid"), 0);
         EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(MusicState::slots[0].segment != nullptr, c.firstKept);
@@ -168,10 +168,10 @@ TEST_F(Music, StartFailuresStopAtTheirStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.failure));
         media_test::ResetMediaAndBackend();
-        platform::headless::SetFailure(c.failure, true);
+        platform::faults::SetFailure(c.failure, true);
         EXPECT_EQ(StartDM(nullptr), 0);
         EXPECT_EQ(media_test::MessageTexts(), c.messages);
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
         // The show handler goes on regardless; the shutdown cleans up.
         LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid");
         PlayMusicTrack(1);
@@ -197,7 +197,7 @@ TEST_F(Music, WithoutAPerformanceThePlaylistDoesNothing) {
 }
 
 TEST_F(Music, MusicPlaysWithoutTheEffectsDevice) {
-    platform::headless::SetFailure(Failure::kSoundDevice, true);
+    platform::faults::SetFailure(Failure::kSoundDevice, true);
     StartDS(nullptr);
     platform::headless::ClearShownMessages();
     StartLikeTheForm();
@@ -209,9 +209,9 @@ TEST_F(Music, ShutdownReportsRefusedStepsAndGoesOn) {
     std::filesystem::remove("MUSIC3.mid");  // slots A and B stay empty
     StartLikeTheForm();
     platform::headless::ClearShownMessages();
-    platform::headless::SetFailure(Failure::kMusicStop, true);
-    platform::headless::SetFailure(Failure::kMusicUnload, true);
-    platform::headless::SetFailure(Failure::kMusicCloseDown, true);
+    platform::faults::SetFailure(Failure::kMusicStop, true);
+    platform::faults::SetFailure(Failure::kMusicUnload, true);
+    platform::faults::SetFailure(Failure::kMusicCloseDown, true);
     EXPECT_EQ(StopMusic(), 1);
     EXPECT_EQ(CloseDM(), 1);
     const std::vector<std::string> expected = {"演奏停止失敗", kUnload, kUnload + "3", kUnload, kUnload + "4",

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::headless::Failure;
+using platform::faults::Failure;
 using namespace zuvo;
 
 const std::string kNoObject = "DirectSoundオブジェクトの作成に失敗";
@@ -100,7 +100,7 @@ TEST_F(Sound, DeviceStartFailuresLeaveTheGameSilent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         media_test::ResetMediaAndBackend();
-        platform::headless::SetFailure(c.failure, true);
+        platform::faults::SetFailure(c.failure, true);
         EXPECT_TRUE(StartDS(nullptr));
         EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{c.message});
         for (const auto& m : platform::headless::ShownMessages()) EXPECT_EQ(m.caption, "Error");
@@ -117,7 +117,7 @@ TEST_F(Sound, DeviceStartFailuresLeaveTheGameSilent) {
 }
 
 TEST_F(Sound, RefusedMixFormatIsReportedAndTheBuffersAreMadeAnyway) {
-    platform::headless::SetFailure(Failure::kPrimarySoundFormat, true);
+    platform::faults::SetFailure(Failure::kPrimarySoundFormat, true);
     EXPECT_TRUE(StartDS(nullptr));
     EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{"プライマリ・バッファのフォーマット設定に失敗"});
     EXPECT_EQ(SoundState::ready, 1);
@@ -181,7 +181,7 @@ TEST_F(Sound, FormatTheDeviceCannotPlayFailsOnlyThatBuffer) {
 }
 
 TEST_F(Sound, DeviceRefusingTheLastBufferFailsTheStart) {
-    platform::headless::SetFailureAfter(Failure::kSoundBuffer, 14);
+    platform::faults::SetFailureAfter(Failure::kSoundBuffer, 14);
     EXPECT_FALSE(StartDS(nullptr));
     EXPECT_EQ(media_test::MessageTexts(), (std::vector<std::string>{kBuffer, kSecondary}));
     EXPECT_EQ(SoundBuffers[kSoundAhhh], nullptr);
@@ -192,7 +192,7 @@ TEST_F(Sound, BufferThatCannotBeLockedStaysUnfilled) {
     for (Failure failure : {Failure::kSoundLock, Failure::kSoundBufferLost}) {
         SCOPED_TRACE(static_cast<int>(failure));
         media_test::ResetMediaAndBackend();
-        platform::headless::SetFailure(failure, true);
+        platform::faults::SetFailure(failure, true);
         EXPECT_TRUE(StartDS(nullptr));
         EXPECT_TRUE(media_test::MessageTexts().empty());
         EXPECT_EQ(MadeBuffers(), 15);

@@ -163,4 +163,23 @@ TEST(Bitmap, FileIsCopiedIntoASurfaceThroughADeviceContext) {
     rmdir(dir);
 }
 
+// The file reader takes the largest picture the decoder accepts in its
+// largest layout: 4,194,304 pixels of 32 bits.
+TEST(Bitmap, LargestPictureLoadsFromAFile) {
+    char dir[] = "/tmp/zuvo_bitmap_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/large.bmp";
+    const Bytes file = BitmapFile(2048, 2048, 32, 0, {}, Bytes(size_t{2048} * 2048 * 4, 0x40));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+    platform::Bitmap* bitmap = platform::LoadBitmapFile(path.c_str());
+    EXPECT_EQ(platform::BitmapWidth(bitmap), 2048);
+    EXPECT_EQ(platform::BitmapHeight(bitmap), 2048);
+    platform::DeleteBitmap(bitmap);
+    unlink(path.c_str());
+    rmdir(dir);
+}
+
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "platform/music.h"
@@ -24,12 +24,12 @@
 
 namespace {
 
-using platform::headless::Failure;
+using platform::faults::Failure;
 
 class Headless : public ::testing::Test {
 protected:
     void TearDown() override {
-        platform::headless::ClearFailures();
+        platform::faults::ClearFailures();
         platform::headless::ResetClock();
         platform::headless::ResetApp();
         platform::headless::ResetSound();
@@ -41,8 +41,8 @@ TEST_F(Headless, EachDisplayStepCanBeMadeToFail) {
     // The steps of a display start, in order; each switch fails its own step.
     for (Failure f : {Failure::kCreateDisplay, Failure::kCooperativeLevel, Failure::kDisplayMode,
                       Failure::kPrimarySurface, Failure::kBackBuffer, Failure::kClipper}) {
-        platform::headless::ClearFailures();
-        platform::headless::SetFailure(f, true);
+        platform::faults::ClearFailures();
+        platform::faults::SetFailure(f, true);
         platform::Display* d = platform::CreateDisplay();
         bool ok = d != nullptr && platform::SetCooperativeLevel(d, nullptr) &&
                   platform::SetDisplayMode(d, 800, 600, 8);
@@ -61,12 +61,12 @@ TEST_F(Headless, EachDisplayStepCanBeMadeToFail) {
 TEST_F(Headless, FailureAfterSomeSuccessesRefusesTheLaterCalls) {
     platform::Display* d = platform::CreateDisplay();
     platform::Surface* s = platform::CreateOffscreenSurface(d, 2, 2);
-    platform::headless::SetFailureAfter(Failure::kDeviceContext, 1);
+    platform::faults::SetFailureAfter(Failure::kDeviceContext, 1);
     platform::DeviceContext* dc = platform::GetSurfaceDC(s);
     ASSERT_NE(dc, nullptr);
     platform::ReleaseSurfaceDC(s, dc);
     EXPECT_EQ(platform::GetSurfaceDC(s), nullptr);
-    platform::headless::SetFailure(Failure::kLock, true);
+    platform::faults::SetFailure(Failure::kLock, true);
     platform::SurfaceLock lock;
     EXPECT_FALSE(platform::LockSurface(s, &lock));
     platform::ReleaseSurface(s);
@@ -151,17 +151,17 @@ TEST_F(Headless, SoundRecordsPlaysAndStopsAndEachStepCanFail) {
     EXPECT_EQ(events[2].kind, platform::headless::SoundEventKind::kStop);
 
     // A lost buffer: the lock says so once, a restore gives it back.
-    platform::headless::SetFailureAfter(Failure::kSoundBufferLost, 0);
+    platform::faults::SetFailureAfter(Failure::kSoundBufferLost, 0);
     platform::SoundRegion first, second;
     EXPECT_EQ(platform::LockSoundBuffer(b, 0, 4000, &first, &second), platform::SoundLockResult::kLost);
-    platform::headless::SetFailure(Failure::kSoundBufferLost, false);
+    platform::faults::SetFailure(Failure::kSoundBufferLost, false);
     EXPECT_TRUE(platform::RestoreSoundBuffer(b));
     EXPECT_EQ(platform::LockSoundBuffer(b, 0, 4000, &first, &second), platform::SoundLockResult::kLocked);
     platform::UnlockSoundBuffer(b, first, second);
     platform::ReleaseSoundBuffer(b);
     platform::ReleaseSoundDevice(device);
 
-    platform::headless::SetFailure(Failure::kSoundDevice, true);
+    platform::faults::SetFailure(Failure::kSoundDevice, true);
     EXPECT_EQ(platform::OpenSoundDevice(), nullptr);
 }
 
@@ -196,7 +196,7 @@ TEST_F(Headless, MusicSegmentsEndAfterTheirVirtualLengthAndAStopIsNoEnd) {
     platform::headless::AdvanceClockMs(5000);
     EXPECT_FALSE(platform::NextMusicNotification(p, &n)) << "a stop is not an end";
 
-    platform::headless::SetFailure(Failure::kMusicLoad, true);
+    platform::faults::SetFailure(Failure::kMusicLoad, true);
     EXPECT_EQ(platform::LoadMusicSegment(loader, "MUSIC3.mid"), nullptr);
     platform::ReleaseMusicSegment(s);
     platform::ReleaseMusicLoader(loader);
@@ -205,7 +205,7 @@ TEST_F(Headless, MusicSegmentsEndAfterTheirVirtualLengthAndAStopIsNoEnd) {
     unlink(file.c_str());
     rmdir(dir);
 
-    platform::headless::SetFailure(Failure::kCurrentDirectory, true);
+    platform::faults::SetFailure(Failure::kCurrentDirectory, true);
     char cwd[64] = "x";
     EXPECT_FALSE(platform::CurrentDirectory(cwd, sizeof cwd));
     EXPECT_STREQ(cwd, "");

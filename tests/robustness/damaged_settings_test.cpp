@@ -1,7 +1,8 @@
-// "key_sikii.ini" missing, empty, binary, huge, or with huge or negative
-// numbers. A missing file or key gives the dead zone 1800 and the game speed
-// 3; a value is read as its sign and leading digits, wrapping to 32 bits, and
-// a value without digits reads as 0. The game starts and plays whatever the
+// "key_sikii.ini" missing, empty, binary, huge, too large to be a settings
+// file, or with huge or negative numbers. A missing file or key, or a file
+// too large, gives the dead zone 1800 and the game speed 3; a value is read
+// as its sign and leading digits, wrapping to 32 bits, and a value without
+// digits reads as 0. The game starts and plays whatever the
 // file holds, and never writes it.
 #include <gtest/gtest.h>
 
@@ -38,11 +39,19 @@ std::string Contents(const std::string& name) {
     }
     if (name == "HugeNumbers") return "[section1]\nkey_p1=99999999999\nkey_p2=4294967296\n[section2]\ngame_speed=4294967296\n";
     if (name == "NegativeNumbers") return "[section1]\nkey_p1=-500\nkey_p2=-2147483648\n[section2]\ngame_speed=-1\n";
-    if (name == "HugeFile") {
+    // The reader takes files of up to 1 MiB and looks at the first 4096
+    // characters of a line.
+    const std::string keys = "[section1]\nkey_p1=2500\nkey_p2=900\n[section2]\ngame_speed=0\n";
+    if (name == "HugeFile" || name == "OverTheSizeLimit") {
+        const std::string comment = "; a comment line of the kind a settings file may be padded with\n";
         std::string s;
-        for (int32_t i = 0; i < 100000; ++i) s += "; a comment line of the kind a settings file may be padded with\n";
-        return s + "[section1]\nkey_p1=2500\nkey_p2=900\n[section2]\ngame_speed=0\n";
+        while (s.size() + comment.size() + keys.size() <= (1u << 20)) s += comment;
+        if (name == "OverTheSizeLimit") s += comment;
+        return s + keys;
     }
+    if (name == "LongLinesAroundTheKeys")
+        return std::string(300000, 'x') + "\n[section1]" + std::string(5000, ' ') + "]\nkey_p1=2500" +
+               std::string(5000, ' ') + "x\nkey_p2=900\n[section2]\ngame_speed=0\n";
     if (name == "OneHugeLine") return std::string(8 << 20, 'x');
     return "";
 }
@@ -93,6 +102,8 @@ const SettingsCase kSettingsCases[] = {
     {"HugeNumbers", 1215752191, 0, 0, 40},
     {"NegativeNumbers", -500, INT_MIN, -1, 30},
     {"HugeFile", 2500, 900, 0, 40},
+    {"OverTheSizeLimit", 1800, 1800, 3, 30},
+    {"LongLinesAroundTheKeys", 2500, 900, 0, 40},
     {"OneHugeLine", 1800, 1800, 3, 30},
 };
 

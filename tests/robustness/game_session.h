@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"

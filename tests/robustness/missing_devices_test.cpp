@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "tests/robustness/tour.h"
 
 namespace zuvo::robust {
 namespace {
+
+using platform::faults::Failure;
 
 std::vector<std::string> MessageTexts() {
     std::vector<std::string> texts;
@@ -55,10 +57,9 @@ protected:
 };
 
 TEST_F(MissingDevices, NoDisplayEndsTheGameAtOnceAndMakesNothing) {
-    for (hl::Failure step : {hl::Failure::kCreateDisplay, hl::Failure::kDisplayMode, hl::Failure::kPrimarySurface,
-                             hl::Failure::kClipper}) {
+    for (Failure step : {Failure::kCreateDisplay, Failure::kDisplayMode, Failure::kPrimarySurface, Failure::kClipper}) {
         ResetGame();
-        hl::SetFailure(step, true);
+        platform::faults::SetFailure(step, true);
         const FolderState before = ReadFolderState(folder());
         TourDirector tour;
         EXPECT_TRUE(tour.Play(100));
@@ -75,7 +76,7 @@ TEST_F(MissingDevices, NoDisplayEndsTheGameAtOnceAndMakesNothing) {
 }
 
 TEST_F(MissingDevices, NoSoundDeviceRunsSilentWithTheMusicOnItsOwnDevice) {
-    hl::SetFailure(hl::Failure::kSoundDevice, true);
+    platform::faults::SetFailure(Failure::kSoundDevice, true);
     PlayTour();
     const std::vector<std::string> texts = MessageTexts();
     EXPECT_EQ(Count(texts, "DirectSoundオブジェクトの作成に失敗"), 1);

@@ -1,8 +1,9 @@
-// The game started in a folder where the button-map files cannot be made
-// or used. Permission bits do not stop root, so the names are made
-// unusable in ways that hold for every user: links into a missing folder,
-// folders, and named pipes in place of the files. The game plays every
-// screen with the maps the rules give and writes nothing.
+// The game started in a folder where the button-map files cannot be used.
+// Permission bits do not stop root, so the names are made unusable in ways
+// that hold for every user: links into a missing folder, folders, and named
+// pipes in place of the files. Each exists but cannot be read or written, so
+// every load gives the default map, and the game plays every screen and
+// writes nothing (not even through the links).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +21,6 @@ enum class Blocker { kDanglingLink, kFolder, kNamedPipe };
 struct BlockedCase {
     const char* name;
     Blocker blocker;
-    bool defaultMap;  // false: the map keeps what it had, all zero before any load
 };
 
 class ReadOnlyFolder : public GameFolderTest, public ::testing::WithParamInterface<BlockedCase> {};
@@ -47,18 +47,16 @@ TEST_P(ReadOnlyFolder, GameRunsOnWithTheMapsTheRulesGive) {
 
     const int32_t expected[8] = {10, 20, 40, 0, 0, 0, 20, 40};
     for (const Fighter* f : {&gLeft, &gRight}) {
-        for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(f->buttonMap[i], c.defaultMap ? expected[i] : 0) << i;
+        for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(f->buttonMap[i], expected[i]) << i;
     }
     EXPECT_TRUE(FolderChanges(before, ReadFolderState(folder())).empty());
     EXPECT_FALSE(fs::exists(folder() / "gone"));
 }
 
 const BlockedCase kBlockedCases[] = {
-    // Cannot be created: the maps stay as they were.
-    {"LinksIntoAMissingFolder", Blocker::kDanglingLink, false},
-    // Exist but give no 32 bytes: the default map for each load.
-    {"FoldersInPlaceOfTheFiles", Blocker::kFolder, true},
-    {"NamedPipesInPlaceOfTheFiles", Blocker::kNamedPipe, true},
+    {"LinksIntoAMissingFolder", Blocker::kDanglingLink},
+    {"FoldersInPlaceOfTheFiles", Blocker::kFolder},
+    {"NamedPipesInPlaceOfTheFiles", Blocker::kNamedPipe},
 };
 
 INSTANTIATE_TEST_SUITE_P(ButtonMapFiles, ReadOnlyFolder, ::testing::ValuesIn(kBlockedCases),

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The real game on the SDL backend without a display, without an audio
-# device, and with damaged music files. Each case runs in a fresh copy of
-# the run folder; the game must end with status 0 (by itself, or on a
-# terminate signal, which closes its form) and write nothing but the
-# button maps.
-# usage: sdl_failures.sh GAME RUN_DIR CASE   (CASE: no-display | no-audio | damaged-music)
+# device, with damaged music files, and with special files in place of
+# pictures, music and settings. Each case runs in a fresh copy of the run
+# folder; the game must end with status 0 (by itself, or on a terminate
+# signal, which closes its form) and write nothing but the button maps.
+# usage: sdl_failures.sh GAME RUN_DIR CASE
+#   CASE: no-display | no-audio | damaged-music | special-files
 set -u
 game=$1
 run_dir=$2
@@ -24,7 +25,8 @@ cd "$work"
 fail() { echo "FAILED: $*"; echo "--- the game's messages:"; cat "$work/stderr.txt"; exit 1; }
 
 # Runs the game with the given environment; ends it after $1 seconds with a
-# terminate signal unless it ended by itself. Sets status.
+# terminate signal unless it ended by itself. Sets status, and ended_by_itself
+# to 1 or 0.
 run_game() {
     local seconds=$1
     shift
@@ -34,7 +36,9 @@ run_game() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    ended_by_itself=1
     if kill -0 "$pid" 2>/dev/null; then
+        ended_by_itself=0
         kill -TERM "$pid"
         for _ in $(seq 1 100); do
             kill -0 "$pid" 2>/dev/null || break
@@ -56,12 +60,36 @@ if [ "$case_name" = damaged-music ]; then
     head -c 3000 /dev/urandom > MUSIC4.mid
     : > MUSIC1.mid
 fi
+if [ "$case_name" = special-files ]; then
+    # A folder of its own whose files link to the build's pictures, so that
+    # some of them can be replaced.
+    rm zuvo_gazou
+    cp -rs "$(cd "$run_dir" && pwd)/zuvo_gazou" zuvo_gazou
+    pictures=zuvo_gazou/fight
+    rm "$pictures/Stage.bmp" "$pictures/DOWN.bmp" "$pictures/p_mamu/mA.bmp" "$pictures/DAMAGER.bmp" \
+       zuvo_gazou/start/Zuvo_Title.bmp MUSIC3.mid MUSIC1.mid
+    mkfifo "$pictures/Stage.bmp" key_sikii.ini
+    truncate -s 4G "$pictures/DOWN.bmp" MUSIC1.mid
+    ln -s /dev/zero "$pictures/p_mamu/mA.bmp"
+    ln -s /dev/zero MUSIC3.mid
+    ln -s DAMAGER.bmp "$pictures/DAMAGER.bmp"
+    mkdir zuvo_gazou/start/Zuvo_Title.bmp
+fi
 before=$(listing)
 case "$case_name" in
     no-display)
-        # No X server to reach: the display does not start and the game ends
-        # at once, before the title, so not even the button maps are written.
+        # No screen to reach, and no video driver named: SDL would fall back
+        # to one that shows nothing. The display does not start and the game
+        # ends by itself at once, before the title (so not even the button
+        # maps are written), without a message of its own.
+        run_game 20 -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 1 ] || fail "the game ran on without a screen"
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
+        [ "$(count 'Error:')" -eq 0 ] || fail "the game showed a message"
+        # X11 named but no X server: not even the form can be made.
         run_game 20 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 1 ] || fail "the game did not end without an X server"
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
         ;;
@@ -74,6 +102,15 @@ case "$case_name" in
     damaged-music)
         # MUSIC4.mid is garbage and MUSIC1.mid empty: each fails its load
         # with one message; MUSIC3.mid still plays, MUSIC5.mid is not tried.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"
+        ;;
+    special-files)
+        # None of them is waited on or read whole: the game reaches the title
+        # (which writes the button maps) at once, MUSIC3.mid and MUSIC1.mid
+        # fail their loads and take their partners with them, and a
+        # terminate signal ends the game.
         run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"

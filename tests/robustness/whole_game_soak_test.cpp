@@ -63,7 +63,7 @@ public:
 
 protected:
     void Act(GameContext& gc, int64_t inScene) override {
-        result_.checksum = result_.checksum * 1099511628211ull ^ GameStateChecksum(gc);
+        result_.checksum = result_.checksum * 1099511628211ull ^ GameStateChecksum(gMatch);
         switch (gc.scene) {
             case kSceneTitle: break;
             case kSceneMenu:

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "fighters/roster_table.h"
 #include "platform/headless_input.h"
 #include "tests/fighters/soak.h"
@@ -34,11 +34,10 @@ TEST(DrawnCellsTest, FightsOnlyShowPhasesTheSheetsWerePosedFor) {
             bool rightReach[kPhaseCount];
             assets::ReachablePhases(gLeft, leftReach);
             assets::ReachablePhases(gRight, rightReach);
-            GameContext ctx{};
             soak::Housekeeping h;
             soak::Report report;
             for (int32_t frame = 0; frame < 1500; ++frame) {
-                soak::StepFightFrame(ctx);
+                soak::StepFightFrame();
                 for (const auto& [f, reach] : {std::pair{&gLeft, leftReach}, std::pair{&gRight, rightReach}}) {
                     seen[f->characterId - 1][f->phase] = true;
                     if (!reach[f->phase] && unplanned++ == 0) {

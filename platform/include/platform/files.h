@@ -1,6 +1,19 @@
 #pragma once
-// The small file service the button maps need.
+// The file service every reader of the game's files goes through, and the
+// small write service the button maps need.
+//
+// Reading never waits (a named pipe in place of a file would otherwise hold
+// the open until some other program wrote to it), takes regular files only
+// (a link to one is followed), and a reader states how much it takes, so
+// that a link to a device or a huge sparse file is just a file that cannot
+// be read.
+//
+// Writing never goes through a symbolic link: the button maps are bare names
+// in the current folder, and a link there must not redirect a write
+// elsewhere or create the file it points to.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -8,12 +21,25 @@ struct File {
     int32_t fd = -1;
 };
 
+// Something is reachable under name, following links.
 bool FileExists(const char* name);
-// Creates (or truncates) a file for writing.
-bool FileCreate(const char* name, File* out);
+// Something, of any kind, has this name; a link counts by itself, whether
+// or not what it points to exists.
+bool NameExists(const char* name);
+
+// Opens a regular file for reading; false for anything else.
 bool FileOpenRead(const char* name, File* out);
-// Opens an existing file for writing without truncating it.
+// The whole of a regular file of at most limit bytes; false, with out
+// empty, for a file that cannot be opened or read, or is larger.
+bool ReadWholeFile(const char* name, size_t limit, std::vector<uint8_t>* out);
+
+// Creates a new file for writing; false when the name is taken (by a link
+// too).
+bool FileCreate(const char* name, File* out);
+// Opens an existing regular file for writing without truncating it; false
+// for a link or anything that is not a regular file.
 bool FileOpenWrite(const char* name, File* out);
+
 // Reads up to size bytes; returns the count read, or -1 on error.
 int32_t FileRead(File& file, void* buffer, int32_t size);
 // Writes all size bytes; false on a short or failed write.

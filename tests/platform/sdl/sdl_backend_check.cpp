@@ -186,6 +186,37 @@ TEST(SdlJoystick, VirtualJoystickAxesAndButtonsAndAbsentSlots) {
     EXPECT_FALSE(platform::PollJoystick(device, &pos)) << "an unplugged joystick does not answer";
 }
 
+TEST(SdlJoystick, PushedHatStandsInForTheStickAtTheEndsOfTheRange) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 1);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    platform::JoystickPosition pos;
+    ASSERT_TRUE(platform::PollJoystick(device, &pos));
+    SDL_Joystick* j = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(j, nullptr);
+    // The stick is pushed up-left meanwhile: a pushed hat overrides it whole.
+    SDL_JoystickSetVirtualAxis(j, 0, -32768);
+    SDL_JoystickSetVirtualAxis(j, 1, -32768);
+    SDL_JoystickSetVirtualButton(j, 1, 1);
+
+    struct HatCase {
+        Uint8 hat;
+        uint32_t x, y;
+    };
+    for (const HatCase& c : {HatCase{SDL_HAT_CENTERED, 0, 0}, HatCase{SDL_HAT_UP, 32767, 0},
+                             HatCase{SDL_HAT_RIGHTUP, 65535, 0}, HatCase{SDL_HAT_RIGHT, 65535, 32767},
+                             HatCase{SDL_HAT_RIGHTDOWN, 65535, 65535}, HatCase{SDL_HAT_DOWN, 32767, 65535},
+                             HatCase{SDL_HAT_LEFTDOWN, 0, 65535}, HatCase{SDL_HAT_LEFT, 0, 32767},
+                             HatCase{SDL_HAT_LEFTUP, 0, 0}, HatCase{SDL_HAT_CENTERED, 0, 0}}) {
+        SDL_JoystickSetVirtualHat(j, 0, c.hat);
+        ASSERT_TRUE(platform::PollJoystick(device, &pos));
+        EXPECT_EQ(pos.x, c.x) << "hat " << int{c.hat};
+        EXPECT_EQ(pos.y, c.y) << "hat " << int{c.hat};
+        EXPECT_EQ(pos.buttons, 0x2u);
+    }
+    SDL_JoystickDetachVirtual(device);
+}
+
 TEST(SdlSound, StaticBufferIsFilledPlayedAndStoppedAndOddFormatsRefused) {
     platform::SoundDevice* device = platform::OpenSoundDevice();
     ASSERT_NE(device, nullptr) << SDL_GetError();

@@ -1,11 +1,13 @@
 // Music on the SDL backend with the dummy audio driver: a segment's natural
 // end is reported once, a stop is not an end, and playing again starts from
 // the beginning. Progress is measured in rendered sample frames, not time.
+// Every start of a tune of the game's playlist sounds as the tune alone.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -185,6 +187,150 @@ TEST_F(SdlMusic, TheNextSegmentOfTheLoopPlaysAfterAnEnd) {
 TEST_F(SdlMusic, MissingOrDamagedFilesAreNotSegments) {
     EXPECT_EQ(platform::LoadMusicSegment(loader_, "NONE.mid"), nullptr);
     EXPECT_EQ(platform::LoadMusicSegment(loader_, "BROKEN.mid"), nullptr);
+}
+
+// The game's four tunes in their playlist order, loaded as the game loads
+// them and rendered off the device, one device buffer at a time, through the
+// mixer's music hook: the samples depend on nothing but the calls.
+class PlaylistRender {
+public:
+    static constexpr int32_t kTracks = 4;
+    static constexpr int32_t kBlockFrames = 1024;  // one device buffer
+    static constexpr int32_t kOpeningFrames = static_cast<int32_t>(kRate) / 2;
+
+    void Open() {
+        ASSERT_TRUE(platform::MusicSystemStart());
+        performance_ = platform::CreateMusicPerformance();
+        ASSERT_TRUE(platform::InitMusicPerformance(performance_, nullptr, nullptr)) << SDL_GetError();
+        ASSERT_TRUE(platform::AddMusicPort(performance_));
+        platform::sdl::DetachMusicFromDevice(performance_);
+        ASSERT_TRUE(platform::EnableSegmentNotifications(performance_));
+        loader_ = platform::CreateMusicLoader();
+        ASSERT_TRUE(platform::SetMusicSearchDirectory(loader_, ZUVO_RUN_DIR));
+        static const char* const kFiles[kTracks] = {"MUSIC3.mid", "MUSIC4.mid", "MUSIC1.mid", "MUSIC5.mid"};
+        for (int32_t t = 0; t < kTracks; ++t) {
+            tracks_[t] = platform::LoadMusicSegment(loader_, kFiles[t]);
+            ASSERT_NE(tracks_[t], nullptr) << kFiles[t] << " in " << ZUVO_RUN_DIR << ": build game-assets";
+            ASSERT_TRUE(platform::SetSegmentMidiMode(tracks_[t], performance_));
+            ASSERT_TRUE(platform::DownloadSegmentInstruments(tracks_[t], performance_));
+        }
+    }
+
+    ~PlaylistRender() {
+        if (performance_ == nullptr) return;
+        platform::StopAllMusic(performance_);
+        for (platform::MusicSegment* s : tracks_) platform::ReleaseMusicSegment(s);
+        platform::CloseDownMusicPerformance(performance_);
+        platform::ReleaseMusicLoader(loader_);
+        platform::ReleaseMusicPerformance(performance_);
+        platform::MusicSystemEnd();
+    }
+
+    // What the game does for F1 to F4 and at an end: stop all, play the track.
+    void Switch(int32_t track) {
+        ASSERT_TRUE(platform::StopAllMusic(performance_));
+        ASSERT_TRUE(platform::PlaySegment(performance_, tracks_[track - 1]));
+    }
+
+    // One device buffer more; true when an end was reported after it.
+    bool RenderBlock() {
+        const size_t at = samples_.size();
+        samples_.resize(at + 2 * kBlockFrames);
+        EXPECT_TRUE(platform::sdl::RenderMusic(performance_, samples_.data() + at, kBlockFrames));
+        platform::MusicNotification n;
+        return platform::NextMusicNotification(performance_, &n);
+    }
+
+    void RenderFrames(int32_t frames) {
+        for (int32_t f = 0; f < frames; f += kBlockFrames) EXPECT_FALSE(RenderBlock()) << "an end too early";
+    }
+
+    // Renders to the playing tune's natural end (a few minutes at most).
+    void RenderToEnd() {
+        for (int32_t f = 0; f < 300 * static_cast<int32_t>(kRate); f += kBlockFrames)
+            if (RenderBlock()) return;
+        ADD_FAILURE() << "no end";
+    }
+
+    size_t Frames() const { return samples_.size() / 2; }
+
+    // The stereo samples of the half second from startFrame on.
+    std::vector<int16_t> Opening(size_t startFrame) {
+        while (Frames() < startFrame + kOpeningFrames) EXPECT_FALSE(RenderBlock()) << "an end too early";
+        const auto first = samples_.begin() + static_cast<std::ptrdiff_t>(2 * startFrame);
+        return {first, first + 2 * kOpeningFrames};
+    }
+
+private:
+    platform::MusicPerformance* performance_ = nullptr;
+    platform::MusicLoader* loader_ = nullptr;
+    platform::MusicSegment* tracks_[kTracks] = {};
+    std::vector<int16_t> samples_;
+};
+
+// The tune's opening when it is the only one played on a new performance,
+// started at the same frame: the synth's chorus runs on from the synth's
+// making, so the same samples need the same start.
+std::vector<int16_t> AloneOpening(int32_t track, size_t at) {
+    PlaylistRender alone;
+    alone.Open();
+    while (alone.Frames() < at) alone.RenderBlock();
+    alone.Switch(track);
+    return alone.Opening(at);
+}
+
+double LevelDb(const std::vector<int16_t>& s) {
+    double sum = 0;
+    for (int16_t v : s) sum += static_cast<double>(v) * v;
+    return 10 * std::log10(std::max(sum / static_cast<double>(s.size()), 1e-3) / (32768.0 * 32768.0));
+}
+
+double Correlation(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        ab += static_cast<double>(a[i]) * b[i];
+        aa += static_cast<double>(a[i]) * a[i];
+        bb += static_cast<double>(b[i]) * b[i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// The opening matches the tune played alone, in level and in its samples.
+void ExpectAsAlone(const std::vector<int16_t>& heard, const std::vector<int16_t>& alone, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_GT(LevelDb(alone), -45) << "the tune opens with sound";
+    EXPECT_NEAR(LevelDb(heard), LevelDb(alone), 1.0);
+    // Only the reverberation of what played before may differ.
+    EXPECT_GT(Correlation(heard, alone), 0.98);
+}
+
+TEST(SdlMusicStarts, EveryKeyInEveryOrderStartsTheTuneAsItSoundsAlone) {
+    for (int32_t to = 1; to <= PlaylistRender::kTracks; ++to) {
+        for (int32_t from = 1; from <= PlaylistRender::kTracks; ++from) {
+            PlaylistRender r;
+            ASSERT_NO_FATAL_FAILURE(r.Open());
+            r.Switch(from);
+            r.RenderFrames(static_cast<int32_t>(kRate));
+            const size_t at = r.Frames();
+            r.Switch(to);
+            ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
+                          "F" + std::to_string(to) + " while track " + std::to_string(from) + " plays");
+        }
+    }
+}
+
+TEST(SdlMusicStarts, TheNextTuneAfterANaturalEndStartsAsItSoundsAlone) {
+    for (int32_t from = 1; from <= PlaylistRender::kTracks; ++from) {
+        const int32_t to = from % PlaylistRender::kTracks + 1;
+        PlaylistRender r;
+        ASSERT_NO_FATAL_FAILURE(r.Open());
+        r.Switch(from);
+        r.RenderToEnd();
+        const size_t at = r.Frames();
+        r.Switch(to);
+        ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
+                      "track " + std::to_string(to) + " after the end of track " + std::to_string(from));
+    }
 }
 
 }  // namespace

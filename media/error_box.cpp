@@ -1,4 +1,4 @@
-#include "media/messages.h"
+#include "media/error_box.h"
 
 #include "platform/message_box.h"
 

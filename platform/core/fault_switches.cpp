@@ -2,9 +2,9 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/headless_failures.h"
+#include "platform/fault_switches.h"
 
-namespace platform::headless {
+namespace platform::faults {
 namespace {
 
 struct Switch {
@@ -37,4 +37,4 @@ bool ShouldFail(Failure failure) {
     return true;
 }
 
-}  // namespace platform::headless
+}  // namespace platform::faults

@@ -1,9 +1,10 @@
 #pragma once
-// Switches that make a chosen platform call fail, so that each failure path
-// of the game can be tested. Nothing fails until a switch is set.
+// Fault switches: each makes a chosen platform call fail, so that every
+// failure path of the game can be tested. They belong to the core, so every
+// backend honours them; nothing fails until a switch is set.
 #include <cstdint>
 
-namespace platform::headless {
+namespace platform::faults {
 
 enum class Failure : int32_t {
     // display
@@ -40,6 +41,8 @@ enum class Failure : int32_t {
     kMusicUnload,
     kMusicStop,
     kMusicCloseDown,
+    // files
+    kFileCreate,  // no new file can be made (existing files open as before)
     kCount
 };
 
@@ -51,4 +54,4 @@ void ClearFailures();
 // Counts one call: true when it is to fail. Used by the platform itself.
 bool ShouldFail(Failure failure);
 
-}  // namespace platform::headless
+}  // namespace platform::faults

@@ -1,8 +1,11 @@
+// p_mamu, CharacterId 1, stepped by the engine: its combos and the stamina
+// they need, the stance changes of A15, A16 and S16, the guard crush of A18
+// and the computer's decision at the end of A15's active phase.
 #include <gtest/gtest.h>
 
+#include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "fighters/fighter_pair.h"
-#include "game/game_context.h"
+#include "game/fighter_pair.h"
 #include "tests/fighters/engine_support.h"
 
 namespace zuvo {
@@ -97,8 +100,9 @@ TEST_F(Mamu, A16CountsAsStanceSWhenHit) {
         gRight.SetCurrentPhase(S(12, 1));
         gRight.SetHitType(kStanceS, 12, 1, c.hitType);
         gRight.attackLive = 1;
-        GameContext ctx{};
-        ctx.ResolveAttacks();
+        int32_t leftCode = 0;
+        int32_t rightCode = 0;
+        ResolveAttacks(gLeft, gRight, leftCode, rightCode);
         ASSERT_EQ(gLeft.phase, c.reaction) << "type " << c.hitType;
         EXPECT_EQ(gLeft.Current().sheet, 2);
         EXPECT_EQ(gLeft.hitStance, kStanceS);
@@ -138,9 +142,10 @@ TEST_F(Mamu, A18CrushesAGuard) {
     EXPECT_EQ(gLeft.attackLive, 1);
     gRight.x = gLeft.x + 100;
     gRight.SetCurrentPhase(A(1, 0));
-    GameContext ctx{};
-    ctx.ResolveAttacks();
-    EXPECT_EQ(ctx.rightHitCode, kHitCodeCrush);
+    int32_t leftCode = 0;
+    int32_t rightCode = 0;
+    ResolveAttacks(gLeft, gRight, leftCode, rightCode);
+    EXPECT_EQ(rightCode, kHitCodeCrush);
     EXPECT_EQ(gRight.phase, A(0, 1));
     EXPECT_EQ(gRight.life, 4500 - 1336 / 3);
 }

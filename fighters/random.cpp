@@ -1,7 +1,0 @@
-#include "fighters/random.h"
-
-namespace zuvo {
-
-RandomGenerator gRandom;
-
-}  // namespace zuvo
