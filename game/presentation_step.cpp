@@ -2,7 +2,7 @@
 // before its drawing, it moves what the picture shows and the game state
 // holds (the camera, the gauges' values, the message sprites), so that the
 // drawing only reads.
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/screens/screen_parts.h"
 

@@ -1,6 +1,6 @@
 #include "game/screens/screen_parts.h"
 
-#include "fighters/fighter_pair.h"
+#include "game/fighter_pair.h"
 
 namespace zuvo {
 

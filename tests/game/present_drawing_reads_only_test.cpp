@@ -1,11 +1,20 @@
 // Drawing a screen changes nothing of the game's state: the checksum of both
 // fighters, the context and the random generator is the same after every
 // screen's drawing as before it, whether or not its GDI section can be had.
+#include "game/match_record.h"
 #include "game/state_checksum.h"
 #include "tests/game/present_fixture.h"
 
 namespace zuvo::testing {
 namespace {
+
+// The match's fighters and generator with the context the screens draw from.
+uint64_t StateChecksum(const GameContext& context) {
+    static MatchRecord state;
+    state = gMatch;
+    state.context = context;
+    return GameStateChecksum(state);
+}
 
 class DrawingReadsOnly : public PresentTest {
 protected:
@@ -64,15 +73,15 @@ TEST_F(DrawingReadsOnly, EveryScreenLeavesTheStateAsItFoundIt) {
          [] { g.DrawOver(nullptr); }},
     };
     for (const bool refused : {false, true}) {
-        platform::headless::SetFailure(platform::headless::Failure::kDeviceContext, refused);
+        platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, refused);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (refused ? ", no device context" : ""));
             c.setUp();
-            const uint64_t before = GameStateChecksum(g);
+            const uint64_t before = StateChecksum(g);
             const int64_t presented = platform::headless::PresentedFrameCount();
             c.draw();
             EXPECT_EQ(platform::headless::PresentedFrameCount(), presented + 1);
-            EXPECT_EQ(GameStateChecksum(g), before);
+            EXPECT_EQ(StateChecksum(g), before);
         }
     }
 }
