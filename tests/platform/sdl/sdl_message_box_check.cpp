@@ -200,6 +200,9 @@ enum class Answer { kReturn, kEscape, kSpace, kClickOk, kCloseButton };
 void SendCloseRequest(unsigned long window) {
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) return;
+    // A window gone in the meantime must fail the check that follows, not
+    // end the test program through Xlib's default error handler.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
@@ -208,6 +211,7 @@ void SendCloseRequest(unsigned long window) {
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, window, False, NoEventMask, &e);
+    XSync(d, False);
     XCloseDisplay(d);
 }
 
@@ -277,6 +281,12 @@ struct User {
 };
 
 void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
+    // The last box's window may still be on the screen for a moment after it
+    // closed; the user must find this box's window, not that one.
+    for (int i = 0; i < 100; ++i) {
+        if (Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null").empty()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     User user;
     user.answer = answer;
     user.reference = &reference;
