@@ -122,7 +122,10 @@ void OnPass(void* context, int64_t pass) {
                 gc.FightFrame();
                 gc.FightExit();
                 break;
-            case Part::kDrawing: gc.DrawFight(gForm1.handle); break;
+            case Part::kDrawing:
+                gc.FightPresentationStep();
+                gc.DrawFight(gForm1.handle);
+                break;
         }
         ++frames;
     }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fighters/fighter.h"
+#include "media/bitmap_sets.h"
 #include "media/blits.h"
 #include "media/display.h"
 #include "media/surface_table.h"
@@ -25,7 +26,7 @@ void BM_FightFrameBlits(benchmark::State& state) {
         return;
     }
     InitCellRects();
-    FillSlot(kSlotStage, 1400, 400, 40);
+    FillSlot(BoutSlots::kStage, 1400, 400, 40);
     FillSlot(4, 800, 600, 80);
     FillSlot(11, 800, 600, 120);
     static Fighter left{}, right{};

@@ -1,11 +1,15 @@
-// One frame of the game: the current scene's logic, drawing and exit test,
-// between the frame timer's start and its wait.
+// One frame of the game: the current scene's logic, the bout scenes'
+// presentation step, the drawing and the exit test, between the frame timer's
+// start and its wait.
 #include "game/game_context.h"
 
 #include "media/music_playlist.h"
 
 namespace zuvo {
 
+// Each scene runs its rules first; a bout scene then moves what its picture
+// shows; the drawing reads the result; the exit test comes last, so a scene
+// entered here is first drawn in the next frame.
 void GameContext::Frame(platform::Window* window) {
     frameTimer.Start();
     PollMusic();
@@ -32,17 +36,22 @@ void GameContext::Frame(platform::Window* window) {
             break;
         case kSceneIntro:
             IntroLogic();
+            FightPresentationStep();
             DrawFight(window);
             IntroExit();
             break;
         case kSceneFight:
             FightFrame();
+            FightPresentationStep();
             DrawFight(window);
             FightExit();
             break;
         case kSceneResult:
+            // The fight runs on under the result; its sprites are counted
+            // before this frame moves them.
             FightFrame();
             ResultLogic();
+            FightPresentationStep();
             DrawFight(window);
             ResultExit();
             break;
@@ -54,6 +63,7 @@ void GameContext::Frame(platform::Window* window) {
         case kScenePractice:
             // Only Esc leaves practice.
             PracticeStep();
+            PracticePresentationStep();
             DrawPractice(window);
             break;
         default:

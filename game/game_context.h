@@ -29,7 +29,7 @@ struct GameContext {
     int32_t rightWon;
     int32_t hitStop;       // length of the current freeze, 0 when none
     int32_t hitStopCount;  // frozen frames counted
-    int32_t leftScreenX;   // written by the bout screens' drawing
+    int32_t leftScreenX;   // written by the bout screens' presentation step
     int32_t rightScreenX;
     int32_t cameraX;
     int32_t shakeY;  // stage offsets during a freeze
@@ -120,11 +120,20 @@ struct GameContext {
     void KeyConfigRight();
     void OverLogic();
 
+    // --- operations: the presentation step (game/presentation_step.cpp) ---
+    // After a bout scene's logic and before its drawing: what the picture
+    // shows and the state holds, set here so that the drawing only reads.
+    void FightPresentationStep();     // intro, fight, result
+    void PracticePresentationStep();
+    void PlaceCamera();            // cameraX and both fighters' screen x
+    void CopyGaugeValues();        // game/gauge.cpp
+    void AdvanceMessageSprites();  // game/message_sprite.cpp
+
     // --- operations: drawing of the screens (game/screens/) ---
     // Gauges (game/gauge.cpp).
     void InitGauges();
-    void DrawGaugeLines();   // inside the GDI section
-    void DrawGaugeFrames();  // after it
+    void DrawGaugeLines() const;   // inside the GDI section
+    void DrawGaugeFrames() const;  // after it
     // Message sprite presets (game/message_sprite.cpp); side 0 is the left
     // player, any other value the right.
     void ShowCounterBanner(int32_t side);
@@ -135,19 +144,20 @@ struct GameContext {
     void ShowIntro1();
     void ShowIntro2();
     void ShowIntro3();
-    // The screens: each draws a whole frame and presents it.
-    void DrawFight(platform::Window* window);  // intro, fight, result
-    void DrawFightOverlay();
-    void DrawPractice(platform::Window* window);
-    void DrawStageAndFighters();  // camera, stage, fighters in draw-key order
-    void DrawComboList(int32_t characterId);
-    void DrawTitle(platform::Window* window);
-    void DrawMenu(platform::Window* window);
-    void DrawSelect(platform::Window* window);
-    void DrawKeyConfig(platform::Window* window);
-    void DrawOver(platform::Window* window);
-    void DrawEnding(platform::Window* window);
-    void DrawGameOver(platform::Window* window);
+    // The screens: each draws a whole frame and presents it, and changes
+    // nothing of the game's state.
+    void DrawFight(platform::Window* window) const;  // intro, fight, result
+    void DrawFightOverlay() const;
+    void DrawPractice(platform::Window* window) const;
+    void DrawStageAndFighters() const;  // stage at the camera, fighters in draw-key order
+    void DrawComboList(int32_t characterId) const;
+    void DrawTitle(platform::Window* window) const;
+    void DrawMenu(platform::Window* window) const;
+    void DrawSelect(platform::Window* window) const;
+    void DrawKeyConfig(platform::Window* window) const;
+    void DrawOver(platform::Window* window) const;
+    void DrawEnding(platform::Window* window) const;
+    void DrawGameOver(platform::Window* window) const;
 };
 
 }  // namespace zuvo

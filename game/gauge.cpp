@@ -4,15 +4,9 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/scene_types.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
-
-namespace {
-
-constexpr int32_t kLifeFrameSlot = 31;
-constexpr int32_t kStaminaFrameSlot = 32;
-
-}  // namespace
 
 void Gauge::SetKind(int32_t newKind, int32_t newSide) {
     kind = newKind;
@@ -75,7 +69,8 @@ void Gauge::DrawFrame(int32_t size) const {
         const int32_t s = side == kGaugeSideRight ? 150 : 0;
         source = ScreenRect{s, 0, s + 149, 99};
     }
-    const int32_t slot = kind == kGaugeKindLife ? kLifeFrameSlot : kStaminaFrameSlot;
+    // Both bout sets hold the frame sheets in the same slots.
+    const int32_t slot = kind == kGaugeKindLife ? BoutSlots::kGaugeFrameLife : BoutSlots::kGaugeFrameStamina;
     BlitSlot(slot, source,
              ScreenRect{anchorX + frameLeft, anchorY + frameTop, anchorX + frameRight, anchorY + frameBottom});
 }
@@ -102,20 +97,26 @@ void GameContext::InitGauges() {
     }
 }
 
-void GameContext::DrawGaugeLines() {
+// Copied in every bout frame, also in one whose GDI section cannot be had and
+// so draws no gauge line; nothing but the state checksum reads them there.
+void GameContext::CopyGaugeValues() {
     gauges[0].SetValue(gLeft.maxLife, gLeft.life);
-    gauges[0].DrawLine();
     gauges[2].SetValue(gLeft.maxStamina, gLeft.stamina);
-    gauges[2].DrawLine();
     // The practice dummy has no gauges.
     if (mode == kModePractice) return;
     gauges[1].SetValue(gRight.maxLife, gRight.life);
-    gauges[1].DrawLine();
     gauges[3].SetValue(gRight.maxStamina, gRight.stamina);
+}
+
+void GameContext::DrawGaugeLines() const {
+    gauges[0].DrawLine();
+    gauges[2].DrawLine();
+    if (mode == kModePractice) return;
+    gauges[1].DrawLine();
     gauges[3].DrawLine();
 }
 
-void GameContext::DrawGaugeFrames() {
+void GameContext::DrawGaugeFrames() const {
     gauges[0].DrawFrame(kGaugeFrameBig);
     gauges[2].DrawFrame(kGaugeFrameSmall);
     if (mode == kModePractice) return;

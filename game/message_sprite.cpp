@@ -2,6 +2,7 @@
 
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
 
@@ -66,25 +67,26 @@ void MessageSprite::Advance() {
     }
 }
 
+// The sprites draw from the fight set's pictures.
 int32_t MessageImageSlot(int32_t image) {
     switch (image) {
         case 0:
         case 8:
         case 9:
-            return 20;
+            return FightSlots::kIntroBanners;
         case 1:
         case 2:
         case 10:
-            return 21;
+            return FightSlots::kHitBanners;
         case 3:
-            return 22;
+            return FightSlots::kRingOutScroll;
         case 4:
         case 7:
-            return 26;
+            return FightSlots::kLossScroll;
         case 5:
-            return 24;
+            return FightSlots::kMessage3;
         case 6:
-            return 25;
+            return FightSlots::kKnockOutScroll;
         default:
             return -1;
     }
@@ -147,6 +149,14 @@ void GameContext::ShowCounterBanner(int32_t side) {
 void GameContext::ShowHitBanner(int32_t side) {
     const int32_t x = side == 0 ? 150 : 550;
     for (auto& row : banners) LaunchPreset(row[1], kHitBanner, x, kBannerStartY, 2);
+}
+
+// The scrolls first, then the banners row by row, as they are drawn.
+void GameContext::AdvanceMessageSprites() {
+    for (MessageSprite& scroll : scrolls) scroll.Advance();
+    for (auto& row : banners) {
+        for (MessageSprite& banner : row) banner.Advance();
+    }
 }
 
 void GameContext::ShowRingOutScroll(int32_t side) { LaunchScroll(scrolls, side, 3); }

@@ -1,5 +1,6 @@
 #include "media/bitmap_sets.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "media/display.h"
@@ -8,49 +9,96 @@
 namespace zuvo {
 namespace {
 
-// Paths below "zuvo_gazou/", for slots 17 to 36 in order.
-constexpr SceneImageSet kFightSet{{
-    "fight/Return.bmp", nullptr, "fight/Stage.bmp", "fight/messages/mSTART.bmp",
-    "fight/messages/mFIGHT.bmp", "fight/messages/gMESSAGE1.bmp", "select/NameBar.bmp",
-    "fight/messages/gMESSAGE3.bmp", "fight/messages/gMESSAGE4.bmp", "fight/messages/gMESSAGE5.bmp",
-    nullptr, nullptr, nullptr, "fight/gray.bmp", "fight/gages_v.bmp", "fight/gages_s.bmp",
-    "fight/KOFS1.bmp", "fight/KOFS2.bmp", "fight/KOFS3.bmp", "fight/KOFS4.bmp",
-}};
+// One picture of a set: its slot by name and its path below "zuvo_gazou/".
+struct SceneImage {
+    int32_t slot;
+    const char* file;
+};
 
-constexpr SceneImageSet kSelectSet{{
-    "start/Zuvo_Title.bmp", "select/NameBar.bmp", "select/ShadowBar.bmp", "select/Return.bmp",
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, "select/gray.bmp", nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
-}};
+// A slot outside 17 to 36 stops the build here.
+template <size_t N>
+constexpr SceneImageSet MakeSceneImageSet(const SceneImage (&images)[N]) {
+    SceneImageSet set{};
+    for (const SceneImage& image : images) set.files[image.slot - kSlotSceneFirst] = image.file;
+    return set;
+}
 
-constexpr SceneImageSet kTitleSet{{
-    "start/Zuvo_Title.bmp", "start/StartBar.bmp", "start/ShadowBar.bmp", "start/End.bmp",
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, "start/gray.bmp", nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
-}};
+constexpr SceneImage kFightImages[] = {
+    {FightSlots::kReturnLabel, "fight/Return.bmp"},
+    {FightSlots::kStage, "fight/Stage.bmp"},
+    {FightSlots::kIntroBanners, "fight/messages/mSTART.bmp"},
+    {FightSlots::kHitBanners, "fight/messages/mFIGHT.bmp"},
+    {FightSlots::kRingOutScroll, "fight/messages/gMESSAGE1.bmp"},
+    {FightSlots::kNameBars, "select/NameBar.bmp"},
+    {FightSlots::kMessage3, "fight/messages/gMESSAGE3.bmp"},
+    {FightSlots::kKnockOutScroll, "fight/messages/gMESSAGE4.bmp"},
+    {FightSlots::kLossScroll, "fight/messages/gMESSAGE5.bmp"},
+    {FightSlots::kLabelShadow, "fight/gray.bmp"},
+    {FightSlots::kGaugeFrameLife, "fight/gages_v.bmp"},
+    {FightSlots::kGaugeFrameStamina, "fight/gages_s.bmp"},
+    {FightSlots::kCutIns + 0, "fight/KOFS1.bmp"},
+    {FightSlots::kCutIns + 1, "fight/KOFS2.bmp"},
+    {FightSlots::kCutIns + 2, "fight/KOFS3.bmp"},
+    {FightSlots::kCutIns + 3, "fight/KOFS4.bmp"},
+};
 
-constexpr SceneImageSet kKeyConfigSet{{
-    "key/setumei.bmp", "key/button_array.bmp", "key/cursor.bmp", "key/ButtonCtrl.bmp",
-    "key/decide.bmp", "key/Joypad.bmp", "key/Return.bmp", "key/gray.bmp", nullptr, nullptr,
-    nullptr, nullptr, nullptr, "gray.bmp", "key/m1PCOM.bmp", "key/m2PCOM.bmp",
-    nullptr, nullptr, nullptr, nullptr,
-}};
+constexpr SceneImage kSelectImages[] = {
+    {SelectSlots::kTitlePicture, "start/Zuvo_Title.bmp"},
+    {SelectSlots::kNames, "select/NameBar.bmp"},
+    {SelectSlots::kNameShadow, "select/ShadowBar.bmp"},
+    {SelectSlots::kReturnLabel, "select/Return.bmp"},
+    {SelectSlots::kLabelShadow, "select/gray.bmp"},
+};
 
-constexpr SceneImageSet kOverSet{{
-    nullptr, nullptr, nullptr, nullptr, "over/over1.bmp", "over/over2.bmp", nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
-}};
+constexpr SceneImage kTitleImages[] = {
+    {TitleSlots::kTitlePicture, "start/Zuvo_Title.bmp"},
+    {TitleSlots::kMenuEntries, "start/StartBar.bmp"},
+    {TitleSlots::kEntryShadow, "start/ShadowBar.bmp"},
+    {TitleSlots::kEndLabel, "start/End.bmp"},
+    {TitleSlots::kLabelShadow, "start/gray.bmp"},
+};
 
-constexpr SceneImageSet kPracticeSet{{
-    "fight/Return.bmp", "fight/Practice.bmp", "fight/Stage.bmp", "fight/Return.bmp",
-    "fight/messages/mFIGHT.bmp", "fight/messages/gMESSAGE1.bmp", "fight/messages/gMESSAGE2.bmp",
-    "fight/messages/gMESSAGE3.bmp", "fight/messages/gMESSAGE4.bmp", "fight/messages/gMESSAGE5.bmp",
-    nullptr, nullptr, nullptr, "fight/gray.bmp", "fight/gages_v.bmp", "fight/gages_s.bmp",
-    nullptr, nullptr, nullptr, nullptr,
-}};
+constexpr SceneImage kKeyConfigImages[] = {
+    {KeyConfigSlots::kHelp, "key/setumei.bmp"},
+    {KeyConfigSlots::kButtonLabels, "key/button_array.bmp"},
+    {KeyConfigSlots::kCursorSprites, "key/cursor.bmp"},
+    {KeyConfigSlots::kActions, "key/ButtonCtrl.bmp"},
+    {KeyConfigSlots::kDecideCaption, "key/decide.bmp"},
+    {KeyConfigSlots::kJoypadCaption, "key/Joypad.bmp"},
+    {KeyConfigSlots::kReturnCaption, "key/Return.bmp"},
+    {KeyConfigSlots::kSpareShadow, "key/gray.bmp"},
+    {KeyConfigSlots::kShadow, "gray.bmp"},  // from the top folder
+    {KeyConfigSlots::kLeftJoystickLabel, "key/m1PCOM.bmp"},
+    {KeyConfigSlots::kRightJoystickLabel, "key/m2PCOM.bmp"},
+};
+
+constexpr SceneImage kOverImages[] = {
+    {OverSlots::kEnding, "over/over1.bmp"},
+    {OverSlots::kGameOver, "over/over2.bmp"},
+};
+
+constexpr SceneImage kPracticeImages[] = {
+    {PracticeSlots::kSpareReturnLabel, "fight/Return.bmp"},
+    {PracticeSlots::kPracticeLabel, "fight/Practice.bmp"},
+    {PracticeSlots::kStage, "fight/Stage.bmp"},
+    {PracticeSlots::kReturnLabel, "fight/Return.bmp"},
+    {PracticeSlots::kHitBanners, "fight/messages/mFIGHT.bmp"},
+    {PracticeSlots::kRingOutScroll, "fight/messages/gMESSAGE1.bmp"},
+    {PracticeSlots::kMessage2, "fight/messages/gMESSAGE2.bmp"},
+    {PracticeSlots::kMessage3, "fight/messages/gMESSAGE3.bmp"},
+    {PracticeSlots::kKnockOutScroll, "fight/messages/gMESSAGE4.bmp"},
+    {PracticeSlots::kLossScroll, "fight/messages/gMESSAGE5.bmp"},
+    {PracticeSlots::kLabelShadow, "fight/gray.bmp"},
+    {PracticeSlots::kGaugeFrameLife, "fight/gages_v.bmp"},
+    {PracticeSlots::kGaugeFrameStamina, "fight/gages_s.bmp"},
+};
+
+constexpr SceneImageSet kFightSet = MakeSceneImageSet(kFightImages);
+constexpr SceneImageSet kSelectSet = MakeSceneImageSet(kSelectImages);
+constexpr SceneImageSet kTitleSet = MakeSceneImageSet(kTitleImages);
+constexpr SceneImageSet kKeyConfigSet = MakeSceneImageSet(kKeyConfigImages);
+constexpr SceneImageSet kOverSet = MakeSceneImageSet(kOverImages);
+constexpr SceneImageSet kPracticeSet = MakeSceneImageSet(kPracticeImages);
 
 constexpr char kImageRoot[] = "zuvo_gazou/";
 

@@ -1,5 +1,6 @@
 #include "media/blits.h"
 
+#include "media/bitmap_sets.h"
 #include "media/display.h"
 #include "media/surface_table.h"
 
@@ -42,7 +43,7 @@ bool DrawStage(int32_t cameraX, int32_t shakeY, int32_t shakeX) {
         dest.left = 0;
         dest.right = 799;
     }
-    BlitToBack(SurfaceTable[kSlotStage], dest, src, platform::kBlitKeySource);
+    BlitToBack(SurfaceTable[BoutSlots::kStage], dest, src, platform::kBlitKeySource);
     return true;
 }
 

@@ -15,11 +15,7 @@ constexpr int32_t kSlotDamageR = 1;   // shared sheet 1
 constexpr int32_t kSlotDamageL = 2;   // shared sheet 2
 constexpr int32_t kSlotLeftSheets = 3;    // left fighter's sheets 3..9 in slots 3..9
 constexpr int32_t kSlotRightSheets = 10;  // right fighter's sheets 3..9 in slots 10..16
-constexpr int32_t kSlotSceneFirst = 17;   // the scene image set: slots 17..36
-constexpr int32_t kSlotStage = 19;        // the stage of the fight and practice sets
-constexpr int32_t kSlotGaugeFrameLife = 31;
-constexpr int32_t kSlotGaugeFrameStamina = 32;
-constexpr int32_t kSlotCutInFirst = 33;  // knock-out cut-ins: slots 33..36
+constexpr int32_t kSlotSceneFirst = 17;   // the scene image set: slots 17..36, named in media/bitmap_sets.h
 
 // Each slot is empty (null) or owns one surface (gDevices.surfaces).
 inline platform::Surface* (&SurfaceTable)[kSurfaceSlotCount] = gDevices.surfaces;

@@ -6,35 +6,22 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
-#include "media/display.h"
+#include "media/bitmap_sets.h"
 #include "media/blits.h"
+#include "media/display.h"
 #include "media/surface_table.h"
 
 namespace zuvo {
 
 namespace {
 
-constexpr int32_t kNoCutIn = 16;
-constexpr int32_t kCutInFirstSlot = 33;
 constexpr ScreenRect kCutInDestination{251, 151, 550, 450};
-constexpr int32_t kNameBarSlot = 23;
-
-// The fight's knock-out cut-in, or kNoCutIn for the normal scene: during a
-// hit-stop, the winner's picture of a fighter whose life went below 0; with
-// both below 0 the left fighter's picture wins.
-int32_t ChooseCutIn(int32_t hitStop) {
-    int32_t picture = kNoCutIn;
-    if (hitStop > 0) {
-        if (gLeft.life < 0) picture = gRight.Current().koPicture;
-        if (gRight.life < 0) picture = gLeft.Current().koPicture;
-    }
-    return picture;
-}
 
 void DrawCutIn(int32_t picture) {
     // Pictures run 0-15; anything else is not one of the four sheets' cells.
-    if (picture < 0 || picture >= kNoCutIn) return;
-    BlitSlot(kCutInFirstSlot + picture / 4, CutInCell(picture % 4), kCutInDestination);
+    if (picture < 0 || picture >= FightSlots::kCutInSheets * kCutInCellCount) return;
+    BlitSlot(FightSlots::kCutIns + picture / kCutInCellCount, CutInCell(picture % kCutInCellCount),
+             kCutInDestination);
 }
 
 void DrawRingOutText(ScreenRect box, const char* text) {
@@ -53,10 +40,7 @@ void DrawSparkSlot(const BoxEffectSet& sparks, int32_t n, int32_t originX, int32
 
 }  // namespace
 
-void GameContext::DrawStageAndFighters() {
-    cameraX = (gLeft.x + gRight.x) / 2;
-    leftScreenX = gLeft.x - cameraX + 400;
-    rightScreenX = gRight.x - cameraX + 400;
+void GameContext::DrawStageAndFighters() const {
     DrawStage(cameraX, shakeY, shakeX);
     // The larger draw key goes behind; on equal keys the left fighter does.
     if (gLeft.Current().drawKey >= gRight.Current().drawKey) {
@@ -68,36 +52,28 @@ void GameContext::DrawStageAndFighters() {
     }
 }
 
-void GameContext::DrawFight(platform::Window* window) {
+void GameContext::DrawFight(platform::Window* window) const {
     const int32_t cutIn = ChooseCutIn(hitStop);
     FillBackBufferWhite();
     if (cutIn == kNoCutIn) {
         DrawStageAndFighters();
     } else {
-        // The camera keeps the last normal frame's values.
         DrawCutIn(cutIn);
     }
     DrawFightOverlay();
     DrawGaugeFrames();
-    DrawLabelWithShadow(17);
-    DrawNameBar(kNameBarSlot, gLeft.characterId, ScreenRect{200, 400, 399, 429});
-    DrawNameBar(kNameBarSlot, gRight.characterId, ScreenRect{400, 400, 599, 429});
-    // The sprites move once per drawn fight frame, so they run on through the
-    // intro and result scenes too.
-    for (MessageSprite& scroll : scrolls) {
-        scroll.Advance();
-        scroll.Draw();
-    }
-    for (auto& row : banners) {
-        for (MessageSprite& banner : row) {
-            banner.Advance();
-            banner.Draw();
-        }
+    DrawLabelWithShadow(FightSlots::kLabelShadow, FightSlots::kReturnLabel);
+    DrawNameBar(FightSlots::kNameBars, gLeft.characterId, ScreenRect{200, 400, 399, 429});
+    DrawNameBar(FightSlots::kNameBars, gRight.characterId, ScreenRect{400, 400, 599, 429});
+    // Each sprite has already moved in this frame's presentation step.
+    for (const MessageSprite& scroll : scrolls) scroll.Draw();
+    for (const auto& row : banners) {
+        for (const MessageSprite& banner : row) banner.Draw();
     }
     PresentFrame(window);
 }
 
-void GameContext::DrawFightOverlay() {
+void GameContext::DrawFightOverlay() const {
     if (!BeginGdi()) return;
     SelectPen(HudPen::Rule);
     Line(0, 120, 800, 120);
@@ -118,7 +94,7 @@ void GameContext::DrawFightOverlay() {
     EndGdi();
 }
 
-void GameContext::DrawPractice(platform::Window* window) {
+void GameContext::DrawPractice(platform::Window* window) const {
     FillBackBufferWhite();
     DrawStageAndFighters();
     if (BeginGdi()) {
@@ -139,12 +115,12 @@ void GameContext::DrawPractice(platform::Window* window) {
         EndGdi();
     }
     DrawGaugeFrames();
-    BlitSlot(18, ScreenRect{0, 0, 269, 29}, ScreenRect{10, 10, 279, 39});
-    DrawLabelWithShadow(20);
+    BlitSlot(PracticeSlots::kPracticeLabel, ScreenRect{0, 0, 269, 29}, ScreenRect{10, 10, 279, 39});
+    DrawLabelWithShadow(PracticeSlots::kLabelShadow, PracticeSlots::kReturnLabel);
     PresentFrame(window);
 }
 
-void GameContext::DrawComboList(int32_t characterId) {
+void GameContext::DrawComboList(int32_t characterId) const {
     const ComboList list = CombosFor(characterId, gLeft.Current().stance);
     for (int32_t k = 0; k < list.count; ++k) TextAt(450, 10 + 40 * k, list.lines[k]);
 }

@@ -4,6 +4,7 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr int32_t kButtonRows = 8;
 constexpr int32_t kDecideRow = -1;
-constexpr int32_t kShadowSlot = 30;
-constexpr int32_t kButtonLabelSlot = 18;
-constexpr int32_t kCursorSpriteSlot = 19;
-constexpr int32_t kActionSlot = 20;
-constexpr int32_t kDecideCaptionSlot = 21;
-constexpr int32_t kJoypadCaptionSlot = 22;
-constexpr int32_t kReturnCaptionSlot = 23;
-constexpr int32_t kLeftJoystickLabelSlot = 31;
-constexpr int32_t kRightJoystickLabelSlot = 32;
 constexpr ScreenRect kWideSource{0, 0, 269, 29};
 
 struct RowPoint {
@@ -56,12 +48,12 @@ bool ActionSource(int32_t action, ScreenRect* source) {
 }
 
 void DrawButtonRow(int32_t i, RowPoint p, int32_t action) {
-    BlitSlot(kShadowSlot, kWideSource, ScreenRect{p.x - 119, p.y - 9, p.x + 150, p.y + 20});
-    BlitSlot(kButtonLabelSlot, ScreenRect{0, 30 * i, 269, 30 * i + 29},
+    BlitSlot(KeyConfigSlots::kShadow, kWideSource, ScreenRect{p.x - 119, p.y - 9, p.x + 150, p.y + 20});
+    BlitSlot(KeyConfigSlots::kButtonLabels, ScreenRect{0, 30 * i, 269, 30 * i + 29},
              ScreenRect{p.x - 134, p.y - 14, p.x + 135, p.y + 15});
     ScreenRect source{};
     if (ActionSource(action, &source)) {
-        BlitSlot(kActionSlot, source, ScreenRect{p.x + 1, p.y - 14, p.x + 120, p.y + 15});
+        BlitSlot(KeyConfigSlots::kActions, source, ScreenRect{p.x + 1, p.y - 14, p.x + 120, p.y + 15});
     }
 }
 
@@ -80,13 +72,13 @@ bool CursorPoints(int32_t row, RowPoint (*rowPoint)(int32_t), RowPoint decideBox
 }
 
 void DrawCaption(int32_t slot, int32_t x, int32_t y) {
-    BlitSlot(kShadowSlot, kWideSource, ScreenRect{x + 15, y + 5, x + 284, y + 34});
+    BlitSlot(KeyConfigSlots::kShadow, kWideSource, ScreenRect{x + 15, y + 5, x + 284, y + 34});
     BlitSlot(slot, kWideSource, ScreenRect{x, y, x + 269, y + 29});
 }
 
 }  // namespace
 
-void GameContext::DrawKeyConfig(platform::Window* window) {
+void GameContext::DrawKeyConfig(platform::Window* window) const {
     const bool leftCounted = joystickCount != 0;
     const bool rightCounted = joystickCount >= 2;
     RowPoint leftBox{};
@@ -112,26 +104,26 @@ void GameContext::DrawKeyConfig(platform::Window* window) {
     }
 
     if (leftCounted) {
-        BlitSlot(kShadowSlot, kWideSource, ScreenRect{525, 15, 794, 44});
-        BlitSlot(kLeftJoystickLabelSlot, ScreenRect{0, 0, 359, 39}, ScreenRect{510, 10, 779, 39});
+        BlitSlot(KeyConfigSlots::kShadow, kWideSource, ScreenRect{525, 15, 794, 44});
+        BlitSlot(KeyConfigSlots::kLeftJoystickLabel, ScreenRect{0, 0, 359, 39}, ScreenRect{510, 10, 779, 39});
     }
     if (rightCounted) {
-        BlitSlot(kShadowSlot, kWideSource, ScreenRect{35, 565, 304, 594});
-        BlitSlot(kRightJoystickLabelSlot, ScreenRect{0, 0, 359, 39}, ScreenRect{20, 560, 289, 589});
+        BlitSlot(KeyConfigSlots::kShadow, kWideSource, ScreenRect{35, 565, 304, 594});
+        BlitSlot(KeyConfigSlots::kRightJoystickLabel, ScreenRect{0, 0, 359, 39}, ScreenRect{20, 560, 289, 589});
     }
 
-    DrawCaption(kReturnCaptionSlot, 66, 486);
-    DrawCaption(kDecideCaptionSlot, 266, 536);
-    DrawCaption(kJoypadCaptionSlot, 266, 36);
+    DrawCaption(KeyConfigSlots::kReturnCaption, 66, 486);
+    DrawCaption(KeyConfigSlots::kDecideCaption, 266, 536);
+    DrawCaption(KeyConfigSlots::kJoypadCaption, 266, 36);
 
     // The cursor sprites stand 200 pixels beside their point, on the side away
     // from the diagonal rules.
     if (leftCounted && leftShown) {
-        BlitSlot(kCursorSpriteSlot, ScreenRect{0, 0, 59, 59},
+        BlitSlot(KeyConfigSlots::kCursorSprites, ScreenRect{0, 0, 59, 59},
                  ScreenRect{leftSprite.x - 229, leftSprite.y - 29, leftSprite.x - 170, leftSprite.y + 30});
     }
     if (rightCounted && rightShown) {
-        BlitSlot(kCursorSpriteSlot, ScreenRect{60, 0, 119, 59},
+        BlitSlot(KeyConfigSlots::kCursorSprites, ScreenRect{60, 0, 119, 59},
                  ScreenRect{rightSprite.x + 171, rightSprite.y - 29, rightSprite.x + 230, rightSprite.y + 30});
     }
     PresentFrame(window);

@@ -4,63 +4,60 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
 
 namespace {
 
-constexpr int32_t kPictureSlot = 17;
-constexpr int32_t kEntrySlot = 18;   // menu entries, or the character names
-constexpr int32_t kShadowSlot = 19;  // the shadow bar under an entry
-constexpr int32_t kLabelSlot = 20;
 constexpr ScreenRect kShadowSource{0, 0, 199, 29};
 constexpr int32_t kMenuEntries = 5;
 constexpr int32_t kRosterSize = 11;
 
-void DrawTitlePicture() {
-    BlitSlot(kPictureSlot, ScreenRect{0, 0, 799, 599}, ScreenRect{0, 0, 799, 599});
-}
+// The title set's full-screen picture, or the select set's copy of it.
+void DrawTitlePicture(int32_t slot) { BlitSlot(slot, ScreenRect{0, 0, 799, 599}, ScreenRect{0, 0, 799, 599}); }
 
 // One roster column: shadows, then the names; the chosen name stands 100
 // pixels to the right.
 void DrawRoster(int32_t chosenId, int32_t shadowX, int32_t shadowY, int32_t nameX, int32_t nameY) {
     for (int32_t j = 0; j < kRosterSize; ++j) {
-        BlitSlot(kShadowSlot, kShadowSource,
+        BlitSlot(SelectSlots::kNameShadow, kShadowSource,
                  ScreenRect{shadowX, shadowY + 40 * j, shadowX + 199, shadowY + 29 + 40 * j});
     }
     for (int32_t j = 0; j < kRosterSize; ++j) {
         const int32_t x = j == chosenId - 1 ? nameX + 100 : nameX;
-        DrawNameBar(kEntrySlot, j + 1, ScreenRect{x, nameY + 40 * j, x + 199, nameY + 29 + 40 * j});
+        DrawNameBar(SelectSlots::kNames, j + 1, ScreenRect{x, nameY + 40 * j, x + 199, nameY + 29 + 40 * j});
     }
 }
 
 }  // namespace
 
-void GameContext::DrawTitle(platform::Window* window) {
-    DrawTitlePicture();
+void GameContext::DrawTitle(platform::Window* window) const {
+    DrawTitlePicture(TitleSlots::kTitlePicture);
     PresentFrame(window);
 }
 
-void GameContext::DrawMenu(platform::Window* window) {
-    DrawTitlePicture();
+void GameContext::DrawMenu(platform::Window* window) const {
+    // The menu goes on with the title's set.
+    DrawTitlePicture(TitleSlots::kTitlePicture);
     for (int32_t j = 0; j < kMenuEntries; ++j) {
-        BlitSlot(kShadowSlot, kShadowSource, ScreenRect{70, 105 + 40 * j, 269, 134 + 40 * j});
+        BlitSlot(TitleSlots::kEntryShadow, kShadowSource, ScreenRect{70, 105 + 40 * j, 269, 134 + 40 * j});
     }
     for (int32_t j = 0; j < kMenuEntries; ++j) {
         const int32_t x = j == mode - 1 ? 150 : 50;
-        BlitSlot(kEntrySlot, ScreenRect{0, 30 * j, 199, 30 * j + 30},
+        BlitSlot(TitleSlots::kMenuEntries, ScreenRect{0, 30 * j, 199, 30 * j + 30},
                  ScreenRect{x, 100 + 40 * j, x + 199, 129 + 40 * j});
     }
-    DrawLabelWithShadow(kLabelSlot);
+    DrawLabelWithShadow(TitleSlots::kLabelShadow, TitleSlots::kEndLabel);
     PresentFrame(window);
 }
 
-void GameContext::DrawSelect(platform::Window* window) {
-    DrawTitlePicture();
+void GameContext::DrawSelect(platform::Window* window) const {
+    DrawTitlePicture(SelectSlots::kTitlePicture);
     DrawRoster(gLeft.characterId, 70, 40, 30, 30);
     // A computer opponent (or the practice dummy) is not chosen here.
     if (gRight.cpuLevel == 0) DrawRoster(gRight.characterId, 590, 90, 550, 80);
-    DrawLabelWithShadow(kLabelSlot);
+    DrawLabelWithShadow(SelectSlots::kLabelShadow, SelectSlots::kReturnLabel);
     PresentFrame(window);
 }
 

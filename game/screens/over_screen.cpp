@@ -3,6 +3,7 @@
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/scene_types.h"
+#include "media/bitmap_sets.h"
 
 namespace zuvo {
 
@@ -23,7 +24,7 @@ void DrawSweepLines(int32_t horizontalY, int32_t verticalX) {
 
 }  // namespace
 
-void GameContext::DrawOver(platform::Window* window) {
+void GameContext::DrawOver(platform::Window* window) const {
     // The scene is reached only from the arcade ladder.
     if (mode != kModeArcadeLevel2 && mode != kModeArcadeLevel1) return;
     if (ladderPos == kLadderCleared) {
@@ -33,18 +34,18 @@ void GameContext::DrawOver(platform::Window* window) {
     }
 }
 
-void GameContext::DrawEnding(platform::Window* window) {
+void GameContext::DrawEnding(platform::Window* window) const {
     FillBackBufferWhite();
-    BlitSlot(21, kOverPictureSource, ScreenRect{400, 155, 599, 194});
+    BlitSlot(OverSlots::kEnding, kOverPictureSource, ScreenRect{400, 155, 599, 194});
     const int32_t a = Sweep(sceneFrame, 3, 40);
     const int32_t b = Sweep(sceneFrame, 4, 55);
     DrawSweepLines(a + 30, b + 390);
     PresentFrame(window);
 }
 
-void GameContext::DrawGameOver(platform::Window* window) {
+void GameContext::DrawGameOver(platform::Window* window) const {
     FillBackBufferWhite();
-    BlitSlot(22, kOverPictureSource, ScreenRect{400, 405, 599, 444});
+    BlitSlot(OverSlots::kGameOver, kOverPictureSource, ScreenRect{400, 405, 599, 444});
     const int32_t a = Sweep(sceneFrame, 2, 30);
     const int32_t b = Sweep(sceneFrame, 4, 55);
     DrawSweepLines(a + 390, b + 380);

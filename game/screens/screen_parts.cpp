@@ -1,16 +1,17 @@
 #include "game/screens/screen_parts.h"
 
+#include "game/fighter_pair.h"
+
 namespace zuvo {
 
 namespace {
 
-constexpr int32_t kShadowSlot = 30;
 constexpr ScreenRect kLabelSource{0, 0, 269, 29};
 
 }  // namespace
 
-void DrawLabelWithShadow(int32_t labelSlot) {
-    BlitSlot(kShadowSlot, kLabelSource, ScreenRect{525, 565, 794, 594});
+void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot) {
+    BlitSlot(shadowSlot, kLabelSource, ScreenRect{525, 565, 794, 594});
     BlitSlot(labelSlot, kLabelSource, ScreenRect{510, 560, 779, 589});
 }
 
@@ -24,6 +25,15 @@ bool NameRow(int32_t characterId, ScreenRect* source) {
 void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination) {
     ScreenRect source{};
     if (NameRow(characterId, &source)) BlitSlot(slot, source, destination);
+}
+
+int32_t ChooseCutIn(int32_t hitStop) {
+    int32_t picture = kNoCutIn;
+    if (hitStop > 0) {
+        if (gLeft.life < 0) picture = gRight.Current().koPicture;
+        if (gRight.life < 0) picture = gLeft.Current().koPicture;
+    }
+    return picture;
 }
 
 }  // namespace zuvo

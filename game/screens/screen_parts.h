@@ -6,9 +6,9 @@
 
 namespace zuvo {
 
-// The bottom-right label from labelSlot with its gray shadow (slot 30) 15
-// pixels right and 5 down.
-void DrawLabelWithShadow(int32_t labelSlot);
+// The bottom-right label from labelSlot with its gray shadow from shadowSlot
+// 15 pixels right and 5 down.
+void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot);
 
 // Source row of a character's name in the name images (30 rows each); id 11
 // takes rows 330-359, so rows 300-329 never show. False for ids outside 1-11.
@@ -16,5 +16,12 @@ bool NameRow(int32_t characterId, ScreenRect* source);
 
 // A character's name from the name image in slot to destination.
 void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination);
+
+// The knock-out cut-in a fight frame shows instead of stage and fighters, or
+// kNoCutIn for the normal scene: during a hit-stop, the winner's picture of a
+// fighter whose life went below 0; with both below 0 the left fighter's
+// picture wins.
+constexpr int32_t kNoCutIn = 16;
+int32_t ChooseCutIn(int32_t hitStop);
 
 }  // namespace zuvo

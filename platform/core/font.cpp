@@ -1,8 +1,6 @@
 // The font: a face found through fontconfig, sized to the requested cell
 // height and average width, drawn one bit per pixel.
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <strings.h>
@@ -13,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/font_shared.h"
 #include "core/gdi_internal.h"
 
 namespace platform {
@@ -54,7 +53,9 @@ constexpr const char* kAliases =
     "</match>"
     "</fontconfig>";
 
-FT_Library Library() {
+}  // namespace
+
+FT_Library FontLibrary() {
     static FT_Library library = [] {
         FT_Library lib = nullptr;
         if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
@@ -63,7 +64,7 @@ FT_Library Library() {
     return library;
 }
 
-FcConfig* Config() {
+FcConfig* FontConfig() {
     static FcConfig* config = [] {
         FcConfig* c = FcInitLoadConfigAndFonts();
         if (c != nullptr) {
@@ -74,8 +75,31 @@ FcConfig* Config() {
     return config;
 }
 
+uint32_t NextCodepoint(const char* text, int32_t length, int32_t* i) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text);
+    const uint8_t c = s[*i];
+    const int32_t extra = (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xF0 && c < 0xF5) ? 3 : 0;
+    if (extra == 0 || *i + extra >= length) {
+        ++*i;
+        return c;
+    }
+    uint32_t cp = c & (0x3F >> extra);
+    for (int32_t k = 1; k <= extra; ++k) {
+        const uint8_t cont = s[*i + k];
+        if ((cont & 0xC0) != 0x80) {
+            ++*i;
+            return c;
+        }
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    *i += extra + 1;
+    return cp;
+}
+
+namespace {
+
 bool FindFace(const char* name, int32_t weight, std::string* file, int32_t* index, std::string* family) {
-    FcConfig* config = Config();
+    FcConfig* config = FontConfig();
     if (config == nullptr) return false;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
@@ -165,28 +189,6 @@ const Glyph& GlyphOf(Font* font, uint32_t codepoint) {
     return font->glyphs.emplace(codepoint, std::move(g)).first->second;
 }
 
-// UTF-8 where it is well formed; any other byte stands for itself.
-uint32_t NextCodepoint(const char* text, int32_t length, int32_t* i) {
-    const auto* s = reinterpret_cast<const uint8_t*>(text);
-    const uint8_t c = s[*i];
-    const int32_t extra = (c >= 0xC2 && c < 0xE0) ? 1 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xF0 && c < 0xF5) ? 3 : 0;
-    if (extra == 0 || *i + extra >= length) {
-        ++*i;
-        return c;
-    }
-    uint32_t cp = c & (0x3F >> extra);
-    for (int32_t k = 1; k <= extra; ++k) {
-        const uint8_t cont = s[*i + k];
-        if ((cont & 0xC0) != 0x80) {
-            ++*i;
-            return c;
-        }
-        cp = (cp << 6) | (cont & 0x3F);
-    }
-    *i += extra + 1;
-    return cp;
-}
-
 int32_t Length(const char* text, int32_t length) {
     if (text == nullptr) return 0;
     return length < 0 ? static_cast<int32_t>(std::strlen(text)) : length;
@@ -227,7 +229,7 @@ Font* FontOf(DeviceContext* dc) { return dc->font != nullptr ? dc->font : Defaul
 }  // namespace
 
 Font* CreateFont(const FontRequest& request) {
-    FT_Library library = Library();
+    FT_Library library = FontLibrary();
     if (library == nullptr) return nullptr;
     std::string file, family;
     int32_t index = 0;

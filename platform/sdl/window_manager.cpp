@@ -27,4 +27,41 @@ bool WindowManagerPresent(SDL_Window* window) {
     return present;
 }
 
+namespace {
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// A focus request can name a window that went away meanwhile; Xlib's own
+// handler would end the program for that.
+void SetFocusQuietly(Display* display, Window window, int revertTo) {
+    XSync(display, False);
+    const XErrorHandler previous = XSetErrorHandler(IgnoreXError);
+    XSetInputFocus(display, window, revertTo, CurrentTime);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+}
+
+}  // namespace
+
+KeyboardFocus KeyboardFocusNow(SDL_Window* window) {
+    KeyboardFocus focus;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return focus;
+    Display* display = info.info.x11.display;
+    Window had = None;
+    int revertTo = RevertToNone;
+    XGetInputFocus(display, &had, &revertTo);
+    focus.display = display;
+    focus.window = had;
+    focus.revertTo = revertTo;
+    return focus;
+}
+
+void GiveBackKeyboardFocus(const KeyboardFocus& focus) {
+    if (focus.display == nullptr) return;
+    SetFocusQuietly(static_cast<Display*>(focus.display), focus.window, focus.revertTo);
+}
+
 }  // namespace platform::sdl

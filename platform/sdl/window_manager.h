@@ -10,3 +10,20 @@ namespace platform::sdl {
 bool WindowManagerPresent(SDL_Window* window);
 
 }  // namespace platform::sdl
+
+namespace platform::sdl {
+
+// Who has the X keyboard focus. Where no window manager runs, SDL gives the
+// keys to each window it shows and nobody hands them back when that window
+// goes: a window of ours that comes and goes gives them back itself.
+struct KeyboardFocus {
+    void* display = nullptr;   // the X display; null on any other
+    unsigned long window = 0;  // the X window (or pointer root, or none) that has it
+    int revertTo = 0;
+};
+
+// The focus on the window's display, taken before the window is shown.
+KeyboardFocus KeyboardFocusNow(SDL_Window* window);
+void GiveBackKeyboardFocus(const KeyboardFocus& focus);
+
+}  // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combo_list.h"
+#include "media/bitmap_sets.h"
 #include "tests/game/present_fixture.h"
 
 namespace zuvo::testing {
@@ -20,7 +21,7 @@ platform::ColorRef HalvesPixel(int32_t x, int32_t) { return x % 200 < 100 ? kLef
 
 class FightScreenTest : public PresentTest {
 protected:
-    void PutStage() { PutPicture(kSlotStage, 1400, 400, StagePixel); }
+    void PutStage() { PutPicture(FightSlots::kStage, 1400, 400, StagePixel); }
 };
 
 TEST_F(FightScreenTest, StageFollowsTheCameraAsTheFightScreenSetsIt) {
@@ -52,7 +53,7 @@ TEST_F(FightScreenTest, StageFollowsTheCameraAsTheFightScreenSetsIt) {
         gRight.x = c.rightX;
         g.shakeX = c.shakeX;
         g.shakeY = c.shakeY;
-        g.DrawFight(nullptr);
+        DrawFightFrame();
         EXPECT_EQ(g.cameraX, c.camera);
         EXPECT_EQ(g.leftScreenX, c.leftX - c.camera + 400);
         EXPECT_EQ(g.rightScreenX, c.rightX - c.camera + 400);
@@ -67,7 +68,7 @@ TEST_F(FightScreenTest, StageFollowsTheCameraAsTheFightScreenSetsIt) {
     g.shakeY = 0;
     gLeft.x = 500;
     gRight.x = 900;
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     EXPECT_EQ(Shown(10, 50), OnPalette(kBrown));
     EXPECT_EQ(Shown(10, 49), OnPalette(kWhite));
 }
@@ -75,7 +76,7 @@ TEST_F(FightScreenTest, StageFollowsTheCameraAsTheFightScreenSetsIt) {
 TEST_F(FightScreenTest, RightFighterIsMirrored) {
     PutPicture(kSlotLeftSheets, 800, 600, HalvesPixel);
     PutPicture(kSlotRightSheets, 800, 600, HalvesPixel);
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     // Left at screen x 200: columns 100-298; right at 600: columns 501-699.
     EXPECT_EQ(Shown(110, 250), OnPalette(kLeftYellow));
     EXPECT_EQ(Shown(290, 250), OnPalette(kRightCyan));
@@ -95,7 +96,7 @@ TEST_F(FightScreenTest, LargerDrawKeyIsBehindAndEqualKeysPutTheRightOnTop) {
     for (const Case& c : {Case{0, 0, kRightCyan}, Case{2, 1, kRightCyan}, Case{1, 2, kLeftYellow}}) {
         gLeft.Current().drawKey = c.leftKey;
         gRight.Current().drawKey = c.rightKey;
-        g.DrawFight(nullptr);
+        DrawFightFrame();
         EXPECT_EQ(Shown(400, 250), OnPalette(c.onTop)) << c.leftKey << " " << c.rightKey;
     }
 }
@@ -107,11 +108,11 @@ protected:
         FightScreenTest::SetUp();
         PutStage();
         // Slot 34: four quadrant colours, so the cell shown can be told.
-        PutPicture(kSlotCutInFirst + 1, 600, 600, [](int32_t x, int32_t y) {
+        PutPicture(FightSlots::kCutIns + 1, 600, 600, [](int32_t x, int32_t y) {
             const platform::ColorRef quadrant[] = {kLeftYellow, kRightCyan, kMarkBlue, kBrown};
             return quadrant[(x >= 300 ? 1 : 0) + (y >= 300 ? 2 : 0)];
         });
-        PutSolid(kSlotCutInFirst + 3, 600, 600, kPurple);
+        PutSolid(FightSlots::kCutIns + 3, 600, 600, kPurple);
         g.hitStop = 4;
         gRight.Current().koPicture = 6;   // slot 34, cell 2
         gLeft.Current().koPicture = 13;   // slot 36, cell 1
@@ -119,11 +120,11 @@ protected:
 };
 
 TEST_F(CutInTest, ReplacesStageAndFightersDuringAHitStopAfterALifeWentBelowZero) {
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     const int32_t camera = g.cameraX;
     gLeft.life = -5;
     gLeft.x = 100;  // the camera keeps the last normal frame's values
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     EXPECT_EQ(Shown(260, 160), OnPalette(kMarkBlue));
     EXPECT_EQ(Shown(549, 445), OnPalette(kMarkBlue));
     EXPECT_EQ(Shown(550, 300), OnPalette(kWhite));
@@ -150,7 +151,7 @@ TEST_F(CutInTest, OnlyBelowZeroDuringAHitStopAndTheLeftPictureWinsATie) {
         gLeft.life = c.leftLife;
         gRight.life = c.rightLife;
         gRight.Current().koPicture = c.rightPicture;
-        g.DrawFight(nullptr);
+        DrawFightFrame();
         EXPECT_EQ(Shown(401, 300), OnPalette(c.atCentre));
         EXPECT_EQ(Shown(101, 300), OnPalette(c.atStage));
     }
@@ -195,7 +196,7 @@ TEST_F(FightScreenTest, GaugeLinesAreRedOverTheFilledPartAndWhiteBeyond) {
         gLeft.life = c.leftLife;
         gRight.life = c.rightLife;
         gLeft.stamina = c.leftStamina;
-        g.DrawFight(nullptr);
+        DrawFightFrame();
         const LinePoint p = Along(g.gauges[c.index], c.permille);
         EXPECT_EQ(Shown(p.x, p.y), OnPalette(c.expected)) << p.x << "," << p.y;
     }
@@ -204,9 +205,9 @@ TEST_F(FightScreenTest, GaugeLinesAreRedOverTheFilledPartAndWhiteBeyond) {
 TEST_F(FightScreenTest, GaugeFramesAreBlittedOverTheLines) {
     PutStage();
     // A frame sheet transparent but for a band over the left life line.
-    PutPicture(kSlotGaugeFrameLife, 600, 89,
+    PutPicture(FightSlots::kGaugeFrameLife, 600, 89,
                [](int32_t x, int32_t) { return x >= 90 && x < 110 ? kBrown : kMagenta; });
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     EXPECT_EQ(Shown(100, 146), OnPalette(kBrown));
     const LinePoint p = Along(g.gauges[0], 400);
     EXPECT_EQ(Shown(p.x, p.y), OnPalette(kRed));
@@ -216,14 +217,14 @@ TEST_F(FightScreenTest, SparksShowAtTheirFighterInTheirShrunkFrame) {
     const platform::ColorRef sparkGrey = 0x505050;
     g.rightSparks.Start(0);  // kind 0 slot 0: box 1 at (0, -30), box 2 at (-2, -35)
     g.leftSparks.Start(0);
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     // Frame 0 is a one-pixel box 400 pixels above the fighter: off the screen.
     EXPECT_EQ(Shown(600, 220), OnPalette(kWhite));
     for (int32_t i = 0; i < 5; ++i) {
         g.leftSparks.Advance();
         g.rightSparks.Advance();
     }
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     // Right fighter at screen (600, 290): box 1 (540, 220)-(660, 300) in red,
     // box 2 (538, 215)-(658, 295) in grey; the left one likewise at x 200.
     EXPECT_EQ(Shown(600, 220), OnPalette(kRed));
@@ -236,7 +237,7 @@ TEST_F(FightScreenTest, SparksShowAtTheirFighterInTheirShrunkFrame) {
 
     // Practice draws the dummy's sparks only.
     g.mode = kModePractice;
-    g.DrawPractice(nullptr);
+    DrawPracticeFrame();
     EXPECT_EQ(Shown(600, 220), OnPalette(kRed));
     EXPECT_EQ(Shown(200, 220), OnPalette(kWhite));
 }
@@ -270,7 +271,7 @@ std::vector<InkRun> InkRuns(platform::ColorRef colour, int32_t x0, int32_t x1, i
 TEST_F(FightScreenTest, RingOutLabelAndCountsAreCentredWithAShadow) {
     gLeft.ringOuts = 3;
     gRight.ringOuts = 2;
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     const std::vector<InkRun> red = InkRuns(kTextRed, 240, 560, 455, 520);
     ASSERT_EQ(red.size(), 3u);
     const int32_t centres[] = {325, 400, 475};
@@ -291,12 +292,12 @@ TEST_F(FightScreenTest, RingOutLabelAndCountsAreCentredWithAShadow) {
 
 TEST_F(FightScreenTest, WithoutADeviceContextTheBlitsAreStillPresented) {
     PutStage();
-    PutPicture(kSlotGaugeFrameLife, 600, 89,
+    PutPicture(FightSlots::kGaugeFrameLife, 600, 89,
                [](int32_t x, int32_t) { return x >= 90 && x < 110 ? kBrown : kMagenta; });
     gLeft.life = 600;
     platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, true);
     const int64_t before = platform::headless::PresentedFrameCount();
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     EXPECT_EQ(platform::headless::PresentedFrameCount(), before + 1);
     const LinePoint p = Along(g.gauges[0], 400);
     EXPECT_EQ(Shown(p.x, p.y), OnPalette(kStageGreen));  // no gauge line
@@ -353,7 +354,7 @@ protected:
 
 TEST_F(PracticeScreenTest, ShowsTheDummysLife) {
     gRight.life = 987;
-    g.DrawPractice(nullptr);
+    DrawPracticeFrame();
     ReferenceText reference;
     reference.Write(500, 470, "Enemy's HP=987");
     int32_t inked = 0;
@@ -378,7 +379,7 @@ TEST_F(PracticeScreenTest, ListsTheCombinationsOfTheLeftFightersCurrentStance) {
         SCOPED_TRACE(c.name);
         gLeft.characterId = c.characterId;
         gLeft.Current().stance = c.phaseStance;  // phase 0 lies in the stance-A table
-        g.DrawPractice(nullptr);
+        DrawPracticeFrame();
         ReferenceText reference;
         const ComboList list = CombosFor(c.characterId, c.listStance);
         for (int32_t k = 0; k < list.count; ++k) reference.Write(450, 10 + 40 * k, list.lines[k]);
@@ -394,9 +395,9 @@ TEST_F(PracticeScreenTest, ListsTheCombinationsOfTheLeftFightersCurrentStance) {
 }
 
 TEST_F(PracticeScreenTest, RulesFollowTheShakeAndTheRightPlayerHasNoGauges) {
-    PutPicture(kSlotStage, 1400, 400, StagePixel);
+    PutPicture(FightSlots::kStage, 1400, 400, StagePixel);
     g.shakeY = 5;
-    g.DrawPractice(nullptr);
+    DrawPracticeFrame();
     EXPECT_EQ(Shown(600, 125), OnPalette(kRuleGrey));
     EXPECT_EQ(Shown(600, 454), OnPalette(kRuleGrey));
     EXPECT_NE(Shown(600, 120), OnPalette(kRuleGrey));
@@ -407,12 +408,12 @@ TEST_F(PracticeScreenTest, RulesFollowTheShakeAndTheRightPlayerHasNoGauges) {
 TEST_F(PracticeScreenTest, BannersNeitherMoveNorShowInPractice) {
     PutSolid(21, 300, 480, kBrown);
     g.ShowCounterBanner(0);
-    g.DrawPractice(nullptr);
+    DrawPracticeFrame();
     EXPECT_EQ(g.banners[0][0].y, 590);
     EXPECT_EQ(Shown(50, 595), OnPalette(kWhite));
     // The fight screen then runs them on from where they were.
     g.mode = kModeArcadeLevel2;
-    g.DrawFight(nullptr);
+    DrawFightFrame();
     EXPECT_EQ(g.banners[0][0].y, 573);
     EXPECT_EQ(Shown(50, 595), OnPalette(kBrown));
 }

@@ -113,6 +113,17 @@ protected:
         f.characterId = characterId;
     }
 
+    // A bout frame's picture as the frame makes it: the presentation step,
+    // then the screen.
+    static void DrawFightFrame() {
+        g.FightPresentationStep();
+        g.DrawFight(nullptr);
+    }
+    static void DrawPracticeFrame() {
+        g.PracticePresentationStep();
+        g.DrawPractice(nullptr);
+    }
+
     ScopedTempDir dir_;
     static inline GameContext g{};
 };

@@ -76,7 +76,7 @@ TEST_F(BitmapSets, PracticeSetGivesEachSlotOfARepeatedFileItsOwnSurface) {
 TEST_F(BitmapSets, MissingStageLeavesOnlyItsSlotEmptyAndStillKeys) {
     std::filesystem::remove("zuvo_gazou/fight/Stage.bmp");
     EXPECT_TRUE(LoadFightImages());
-    EXPECT_EQ(SurfaceTable[kSlotStage], nullptr);
+    EXPECT_EQ(SurfaceTable[FightSlots::kStage], nullptr);
     for (int32_t slot : {17, 20, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36}) {
         EXPECT_NE(SurfaceTable[slot], nullptr) << slot;
     }
@@ -123,7 +123,7 @@ TEST_F(BitmapSets, BuiltInBitmapOfTheNameComesBeforeTheFile) {
 TEST_F(BitmapSets, LoadedPicturesKeepTheirSizeAndColours) {
     media_test::WriteBmp("zuvo_gazou/fight/Stage.bmp", 1400, 400, 0x0000FF);
     LoadFightImages();
-    platform::Surface* stage = SurfaceTable[kSlotStage];
+    platform::Surface* stage = SurfaceTable[FightSlots::kStage];
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(platform::SurfaceWidth(stage), 1400);
     EXPECT_EQ(platform::SurfaceHeight(stage), 400);

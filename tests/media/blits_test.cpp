@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Blits, StageFollowsTheCameraAndTheShake) {
-    PatternSlot(kSlotStage, 1400, 400, [](int32_t x, int32_t) { return StageCode(x); });
+    PatternSlot(BoutSlots::kStage, 1400, 400, [](int32_t x, int32_t) { return StageCode(x); });
     struct Case {
         int32_t cameraX, shakeY, shakeX;
         bool drawn;
@@ -143,7 +143,7 @@ TEST_F(Blits, OutOfRangeSheetCellOrEmptySlotDrawNothing) {
         for (int32_t y = 0; y < 600; y += 7)
             for (int32_t x = 0; x < 800; x += 7) ASSERT_EQ(back.At(x, y), kFill);
     }
-    EmptySlot(kSlotStage);
+    EmptySlot(BoutSlots::kStage);
     EXPECT_TRUE(DrawStage(700, 0, 0));
 }
 

@@ -274,6 +274,14 @@ TEST(SdlClockAndMessages, SleepWaitsAtLeastItsTimeAndMessagesReachStandardError)
     testing::internal::CaptureStderr();
     platform::ShowMessageBox("バッファの作成に失敗", "Error");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: バッファの作成に失敗\n");
+
+    // Boxes allowed, but the dummy driver has no screen to show one on:
+    // standard error alone, and the call does not wait.
+    unsetenv("ZUVO_NO_MESSAGE_BOX");
+    testing::internal::CaptureStderr();
+    platform::ShowMessageBox("協調レベルの設定に失敗", "Error");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: 協調レベルの設定に失敗\n");
+    setenv("ZUVO_NO_MESSAGE_BOX", "1", 1);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Drawing a screen changes nothing of the game's state: the checksum of both
+// fighters, the context and the random generator is the same after every
+// screen's drawing as before it, whether or not its GDI section can be had.
+#include "game/match_record.h"
+#include "game/state_checksum.h"
+#include "tests/game/present_fixture.h"
+
+namespace zuvo::testing {
+namespace {
+
+// The match's fighters and generator with the context the screens draw from.
+uint64_t StateChecksum(const GameContext& context) {
+    static MatchRecord state;
+    state = gMatch;
+    state.context = context;
+    return GameStateChecksum(state);
+}
+
+class DrawingReadsOnly : public PresentTest {
+protected:
+    void SetUp() override {
+        PresentTest::SetUp();
+        // Everything that moves on a bout screen is running, and the gauges
+        // hold other values than the fighters'.
+        g.ShowIntro1();
+        g.ShowRingOutScroll(1);
+        g.ShowCounterBanner(0);
+        g.ShowHitBanner(1);
+        g.leftSparks.Start(0);
+        g.rightSparks.Start(1);
+        g.rightSparks.Advance();
+        gLeft.life = 700;
+        gRight.stamina = 300;
+        gLeft.x = 620;
+        g.joystickCount = 2;
+        g.StartBothCursors(kBoxPresetCursorMenu);
+        g.leftCursor.AdvanceCursor();
+    }
+};
+
+TEST_F(DrawingReadsOnly, EveryScreenLeavesTheStateAsItFoundIt) {
+    struct Case {
+        const char* name;
+        void (*setUp)();
+        void (*draw)();
+    };
+    const Case cases[] = {
+        {"fight", [] {}, [] { g.DrawFight(nullptr); }},
+        {"fight with a knock-out cut-in",
+         [] {
+             g.hitStop = 4;
+             gRight.life = -5;
+             gLeft.Current().koPicture = 6;
+         },
+         [] { g.DrawFight(nullptr); }},
+        {"practice", [] { g.mode = kModePractice; }, [] { g.DrawPractice(nullptr); }},
+        {"title", [] {}, [] { g.DrawTitle(nullptr); }},
+        {"menu", [] {}, [] { g.DrawMenu(nullptr); }},
+        {"select", [] {}, [] { g.DrawSelect(nullptr); }},
+        {"key configuration", [] { g.leftKeyCursor = -1; }, [] { g.DrawKeyConfig(nullptr); }},
+        {"ending",
+         [] {
+             g.mode = kModeArcadeLevel1;  // the ending and game over are the arcade's
+             g.ladderPos = kLadderCleared;
+             g.sceneFrame = 20;
+         },
+         [] { g.DrawOver(nullptr); }},
+        {"game over",
+         [] {
+             g.ladderPos = 3;
+             g.sceneFrame = 70;
+         },
+         [] { g.DrawOver(nullptr); }},
+    };
+    for (const bool refused : {false, true}) {
+        platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, refused);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (refused ? ", no device context" : ""));
+            c.setUp();
+            const uint64_t before = StateChecksum(g);
+            const int64_t presented = platform::headless::PresentedFrameCount();
+            c.draw();
+            EXPECT_EQ(platform::headless::PresentedFrameCount(), presented + 1);
+            EXPECT_EQ(StateChecksum(g), before);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zuvo::testing
