@@ -96,15 +96,12 @@ uint32_t NextCodepoint(const char* text, int32_t length, int32_t* i) {
     return cp;
 }
 
-namespace {
-
-bool FindFace(const char* name, int32_t weight, std::string* file, int32_t* index, std::string* family) {
+bool MatchFace(FcPattern* pattern, std::string* file, int32_t* index, std::string* family) {
     FcConfig* config = FontConfig();
-    if (config == nullptr) return false;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight <= 0 ? 400 : std::clamp(weight, 1, 1000)));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    if (config == nullptr) {
+        FcPatternDestroy(pattern);
+        return false;
+    }
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -114,17 +111,25 @@ bool FindFace(const char* name, int32_t weight, std::string* file, int32_t* inde
     FcChar8* path = nullptr;
     FcChar8* fam = nullptr;
     int idx = 0;
-    bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch;
+    const bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch;
     if (ok) {
         *file = reinterpret_cast<const char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &idx) != FcResultMatch) idx = 0;
-        *index = idx;
-        *family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch
-                      ? reinterpret_cast<const char*>(fam)
-                      : "";
+        *index = FcPatternGetInteger(match, FC_INDEX, 0, &idx) == FcResultMatch ? idx : 0;
+        *family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch ? reinterpret_cast<const char*>(fam)
+                                                                                 : "";
     }
     FcPatternDestroy(match);
     return ok;
+}
+
+namespace {
+
+bool FindFace(const char* name, int32_t weight, std::string* file, int32_t* index, std::string* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight <= 0 ? 400 : std::clamp(weight, 1, 1000)));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    return MatchFace(pattern, file, index, family);
 }
 
 bool IsSymbolFamily(const std::string& family) {

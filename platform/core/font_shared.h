@@ -6,12 +6,17 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
 // Made on first use; null when FreeType or fontconfig cannot start.
 FT_Library FontLibrary();
 FcConfig* FontConfig();
+
+// The installed face fontconfig answers a pattern with, after the usual
+// substitutions; takes the pattern and destroys it. False when none does.
+bool MatchFace(FcPattern* pattern, std::string* file, int32_t* index, std::string* family);
 
 // The code point at text[*i], advancing *i past it: UTF-8 where it is well
 // formed, any other byte stands for itself.

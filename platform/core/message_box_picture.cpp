@@ -149,8 +149,6 @@ void DrawLine(Face* face, Picture* p, int32_t x, int32_t top, const std::string&
 }  // namespace
 
 bool FindFace(const std::string& texts, std::string* file, int32_t* index, std::string* family) {
-    FcConfig* config = FontConfig();
-    if (config == nullptr) return false;
     FcCharSet* wanted = FcCharSetCreate();
     const auto n = static_cast<int32_t>(texts.size());
     for (int32_t i = 0; i < n;) {
@@ -168,25 +166,7 @@ bool FindFace(const std::string& texts, std::string* file, int32_t* index, std::
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return false;
-    FcChar8* path = nullptr;
-    FcChar8* name = nullptr;
-    int idx = 0;
-    const bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch;
-    if (ok) {
-        *file = reinterpret_cast<const char*>(path);
-        *index = FcPatternGetInteger(match, FC_INDEX, 0, &idx) == FcResultMatch ? idx : 0;
-        *family = FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch
-                      ? reinterpret_cast<const char*>(name)
-                      : "";
-    }
-    FcPatternDestroy(match);
-    return ok;
+    return MatchFace(pattern, file, index, family);
 }
 
 bool DrawPicture(const char* text, const char* caption, bool withCaption, int32_t maxTextWidth, Picture* out) {

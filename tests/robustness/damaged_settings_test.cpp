@@ -56,24 +56,6 @@ std::string Contents(const std::string& name) {
     return "";
 }
 
-// Into practice, where the game speed chooses the frame period; the players'
-// dead zones are set up by then.
-class PracticeDirector : public Director {
-public:
-    int32_t period = -1;
-
-protected:
-    void Act(GameContext& gc, int64_t inScene) override {
-        if (gc.scene == kSceneMenu && inScene >= 2 && inScene % 2 == 0)
-            Tap(gc.mode == kModePractice ? platform::kKeyH : platform::kKeyS);
-        if (gc.scene == kSceneSelect && inScene == 4) Tap(platform::kKeyH);
-        if (gc.scene == kScenePractice && inScene == 5) {
-            period = gc.frameTimer.period;
-            Stop();
-        }
-    }
-};
-
 class DamagedSettings : public GameFolderTest, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(DamagedSettings, DefaultsOrTheValuesAsReadAndTheGamePlays) {

@@ -16,6 +16,8 @@
 
 #include "game/fighter_pair.h"
 #include "game/form.h"
+#include "media/bitmap_sets.h"
+#include "media/surface_table.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
 #include "platform/headless_input.h"
@@ -217,6 +219,27 @@ private:
     std::vector<int32_t> scenes_;
     std::vector<int32_t> tapped_;
     std::vector<int32_t> stickTapped_;
+};
+
+// Into practice by the keyboard and stops there: by then the settings have
+// been read, a bout set up and the practice pictures loaded. It keeps what
+// the frame period and the stage's slot were once there.
+class PracticeDirector : public Director {
+public:
+    int32_t period = -1;
+    int32_t stageSlotWidth = -1;
+
+protected:
+    void Act(GameContext& gc, int64_t inScene) override {
+        if (gc.scene == kSceneMenu && inScene >= 2 && inScene % 2 == 0)
+            Tap(gc.mode == kModePractice ? platform::kKeyH : platform::kKeyS);
+        if (gc.scene == kSceneSelect && inScene == 4) Tap(platform::kKeyH);
+        if (gc.scene == kScenePractice && inScene == 5) {
+            period = gc.frameTimer.period;
+            stageSlotWidth = platform::SurfaceWidth(SurfaceTable[PracticeSlots::kStage]);
+            Stop();
+        }
+    }
 };
 
 }  // namespace zuvo::robust

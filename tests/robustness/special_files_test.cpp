@@ -96,26 +96,6 @@ TEST_P(ReadersOfSpecialFiles, EachReaderTakesItForAFileThatCannotBeRead) {
 INSTANTIATE_TEST_SUITE_P(Table, ReadersOfSpecialFiles, ::testing::ValuesIn(kSpecialCases),
                          [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
-// Into practice, where the settings have been read twice over, a bout has
-// been set up and the practice pictures loaded.
-class PracticeDirector : public Director {
-public:
-    int32_t stageSlotWidth = -1;
-    int32_t period = -1;
-
-protected:
-    void Act(GameContext& gc, int64_t inScene) override {
-        if (gc.scene == kSceneMenu && inScene >= 2 && inScene % 2 == 0)
-            Tap(gc.mode == kModePractice ? platform::kKeyH : platform::kKeyS);
-        if (gc.scene == kSceneSelect && inScene == 4) Tap(platform::kKeyH);
-        if (gc.scene == kScenePractice && inScene == 5) {
-            stageSlotWidth = platform::SurfaceWidth(SurfaceTable[19]);
-            period = gc.frameTimer.period;
-            Stop();
-        }
-    }
-};
-
 class SpecialFilesInTheGame : public GameFolderTest, public ::testing::WithParamInterface<SpecialCase> {
 protected:
     void SetUp() override {

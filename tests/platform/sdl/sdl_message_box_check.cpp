@@ -24,8 +24,12 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
+#include "tests/platform/sdl/xvfb_child.h"
 
 namespace {
+
+using zuvo::testing::Have;
+using zuvo::testing::RunSelfUnderXvfb;
 
 namespace style = platform::message_box;
 
@@ -37,7 +41,6 @@ bool Managed() {
     return m != nullptr && std::string(m) == "1";
 }
 
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::string Output(const std::string& command) {
     std::string out;
@@ -121,16 +124,7 @@ struct Screen {
 
     bool Take(const std::string& path) {
         if (std::system(("import -window root -depth 8 ppm:" + path + " 2>/dev/null").c_str()) != 0) return false;
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (f == nullptr) return false;
-        int maxval = 0;
-        bool ok = std::fscanf(f, "P6 %d %d %d", &width, &height, &maxval) == 3 && maxval == 255 && std::fgetc(f) != EOF;
-        if (ok) {
-            rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-            ok = std::fread(rgb.data(), 1, rgb.size(), f) == rgb.size();
-        }
-        std::fclose(f);
-        return ok;
+        return zuvo::testing::ReadPpm(path, &width, &height, &rgb);
     }
 };
 
@@ -398,8 +392,7 @@ TEST(XvfbChild, BoxesOverTheGameLeaveItRunning) {
     EXPECT_EQ(game.keys, std::vector<int32_t>{27});
 }
 
-// Runs this program's child tests under Xvfb; with a window manager, openbox
-// is started first and waited for.
+// Runs this program's child tests under Xvfb, bare or with a window manager.
 void RunChildUnderXvfb(bool managed) {
     for (const char* tool : {"xvfb-run", "import", "xdotool"}) {
         if (!Have(tool)) GTEST_SKIP() << tool << " is not installed";
@@ -407,36 +400,10 @@ void RunChildUnderXvfb(bool managed) {
     if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_box_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string inside = std::string(dir) + "/inside.sh";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = '\0';
-    {
-        std::FILE* f = std::fopen(inside.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        if (managed) {
-            std::fputs("openbox >/dev/null 2>&1 &\n"
-                       "for i in $(seq 600); do\n"
-                       "  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break\n"
-                       "  sleep 0.1\n"
-                       "done\n"
-                       "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||\n"
-                       "  { echo 'openbox never started'; exit 1; }\n",
-                       f);
-        }
-        std::fprintf(f, "'%s' --gtest_filter=XvfbChild.* --gtest_brief=1\nstatus=$?\n%sexit $status\n", self,
-                     managed ? "kill %1 2>/dev/null\n" : "");
-        std::fclose(f);
-    }
-    // The child's leak check is left out: the X11 client libraries keep
-    // allocations for the life of the process.
-    std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
-    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
-    const std::string command = "env -u SDL_VIDEODRIVER -u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ASAN_OPTIONS=" + asan +
-                                " ZUVO_BOX_CHILD=" + dir + " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0") +
-                                " xvfb-run -a -s '-screen 0 800x600x24' bash '" + inside + "'";
-    const int status = std::system(command.c_str());
+    const int status =
+        RunSelfUnderXvfb(dir, managed,
+                         std::string("-u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ZUVO_BOX_CHILD=") + dir +
+                             " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0"));
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
 }

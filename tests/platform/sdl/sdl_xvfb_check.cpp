@@ -14,12 +14,15 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "sdl/window_manager.h"
+#include "tests/platform/sdl/xvfb_child.h"
 
 namespace {
 
-bool ChildMode() { return std::getenv("ZUVO_XVFB_CHILD") != nullptr; }
+using zuvo::testing::Have;
+using zuvo::testing::ReadPpm;
+using zuvo::testing::RunSelfUnderXvfb;
 
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool ChildMode() { return std::getenv("ZUVO_XVFB_CHILD") != nullptr; }
 
 // The picture: four quadrants of red, green, blue and white, a black frame
 // line at the top and a magenta pixel at (401, 301).
@@ -39,22 +42,6 @@ void DrawPicture(platform::Surface* back) {
     } fills[] = {{{0, 0, 400, 300}, 0x0000FF},     {{400, 0, 800, 300}, 0x00FF00}, {{0, 300, 400, 600}, 0xFF0000},
                  {{400, 300, 800, 600}, 0xFFFFFF}, {{0, 0, 800, 1}, 0x000000},     {{401, 301, 402, 302}, 0xFF00FF}};
     for (const auto& f : fills) platform::FillRect(back, &f.r, platform::NearestPaletteIndex(f.c));
-}
-
-// Reads a binary PPM (P6, maxval 255).
-bool ReadPpm(const std::string& path, int32_t* w, int32_t* h, std::vector<uint8_t>* rgb) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    int maxval = 0;
-    const bool ok = std::fscanf(f, "P6 %d %d %d", w, h, &maxval) == 3 && maxval == 255 && std::fgetc(f) != EOF;
-    if (ok) {
-        rgb->resize(static_cast<size_t>(*w) * static_cast<size_t>(*h) * 3);
-        const size_t n = std::fread(rgb->data(), 1, rgb->size(), f);
-        std::fclose(f);
-        return n == rgb->size();
-    }
-    std::fclose(f);
-    return false;
 }
 
 struct Child {
@@ -123,48 +110,16 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
     }
 }
 
-// Runs this program's child test under Xvfb; with a window manager, openbox
-// is started first and waited for.
+// Runs this program's child test under Xvfb, bare or with a window manager.
 void RunChildUnderXvfb(bool managed) {
     if (!Have("xvfb-run") || !Have("import")) GTEST_SKIP() << "xvfb-run or import is not installed";
     if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string shot = std::string(dir) + "/root.ppm";
-    const std::string inside = std::string(dir) + "/inside.sh";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = '\0';
-    {
-        std::FILE* f = std::fopen(inside.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        if (managed) {
-            // Up to a minute for openbox: it starts slowly on a loaded machine.
-            std::fputs("openbox >/dev/null 2>&1 &\n"
-                       "for i in $(seq 600); do\n"
-                       "  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break\n"
-                       "  sleep 0.1\n"
-                       "done\n"
-                       "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||\n"
-                       "  { echo 'openbox never started'; exit 1; }\n",
-                       f);
-        }
-        std::fprintf(f, "'%s' --gtest_filter=XvfbChild.* --gtest_brief=1\nstatus=$?\n%sexit $status\n", self,
-                     managed ? "kill %1 2>/dev/null\n" : "");
-        std::fclose(f);
-    }
-    // The child's leak check is left out: the X11 and D-Bus client libraries
-    // keep allocations for the life of the process (the dummy-driver tests
-    // check the backend's own memory).
-    std::string asan = std::getenv("ASAN_OPTIONS") != nullptr ? std::getenv("ASAN_OPTIONS") : "";
-    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
-    const std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=" + asan + " ZUVO_XVFB_CHILD=" + shot +
-                                " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0") +
-                                " xvfb-run -a -s '-screen 0 800x600x24' bash '" + inside + "'";
-    const int status = std::system(command.c_str());
+    const int status = RunSelfUnderXvfb(
+        dir, managed, "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"));
     unlink(shot.c_str());
-    unlink(inside.c_str());
     rmdir(dir);
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
 }
