@@ -39,7 +39,7 @@ void TForm1::FormShow() {
         return;
     }
     CreateGdiObjects();
-    DisplayState::whitePixel = MatchColor(SurfaceTable[0], kColorWhite);
+    DisplayState::whitePixel = MatchColor(SurfaceTable[kSlotDown], kColorWhite);
     ClearSoundPointers();
     StartDS();
     StartDM(handle);

@@ -263,12 +263,7 @@ void ResetGameState() {
     // releases it: the backend's resets below only forget their objects.
     gDevices.Release();
     gDevices.Reset();
-    hl::ResetApp();
-    hl::ResetClock();
-    hl::ResetDisplay();
-    hl::ResetSound();
-    hl::ResetMusic();
-    hl::ResetInput();
+    hl::ResetBackend();
     gForm1 = TForm1{};
     gMatch = MatchRecord{};
 }

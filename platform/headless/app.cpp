@@ -7,6 +7,11 @@
 #include "common/main_form.h"
 #include "platform/app.h"
 #include "platform/headless_app.h"
+#include "platform/headless_clock.h"
+#include "platform/headless_display.h"
+#include "platform/headless_input.h"
+#include "platform/headless_music.h"
+#include "platform/headless_sound.h"
 #include "platform/message_box.h"
 
 namespace platform {
@@ -113,6 +118,15 @@ void ResetApp() {
     delete main_form::App().form;
     main_form::App() = main_form::Application{};
     gApp = HeadlessApp{};
+}
+
+void ResetBackend() {
+    ResetApp();
+    ResetClock();
+    ResetDisplay();
+    ResetSound();
+    ResetMusic();
+    ResetInput();
 }
 const std::vector<ShownMessage>& ShownMessages() { return gApp.messages; }
 void ClearShownMessages() { gApp.messages.clear(); }

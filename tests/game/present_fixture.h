@@ -9,6 +9,7 @@
 
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
+#include "game/match_record.h"
 #include "media/device_record.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
@@ -80,9 +81,8 @@ protected:
         DisplayState::whitePixel = Index(kWhite);
         InitCellRects();
         for (int32_t slot = 0; slot < kSurfaceSlotCount; ++slot) EmptySlot(slot);
-        std::memset(static_cast<void*>(&g), 0, sizeof g);
-        std::memset(static_cast<void*>(&gLeft), 0, sizeof gLeft);
-        std::memset(static_cast<void*>(&gRight), 0, sizeof gRight);
+        g = GameContext{};
+        gMatch = MatchRecord{};
         g.InitGauges();
         g.leftSparks.Preset(kBoxPresetLeftSparks);
         g.rightSparks.Preset(kBoxPresetRightSparks);

@@ -123,11 +123,7 @@ inline void ResetMediaAndBackend() {
     platform::faults::ClearFailures();
     zuvo::gDevices.Release();
     zuvo::gDevices.Reset();
-    platform::headless::ResetDisplay();
-    platform::headless::ResetSound();
-    platform::headless::ResetMusic();
-    platform::headless::ResetClock();
-    platform::headless::ClearShownMessages();
+    platform::headless::ResetBackend();
 }
 
 // A test run inside a fresh temporary folder, with the media layer and the

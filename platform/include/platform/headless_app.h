@@ -24,6 +24,9 @@ std::string ApplicationTitle();
 std::string FormCaption();
 void FormPosition(int32_t* left, int32_t* top);
 void ResetApp();
+// Every part of the backend afresh, as at program start: the application and
+// form, clock, display, sound, music and input.
+void ResetBackend();
 
 // Message boxes shown so far (text, caption), instead of showing them.
 struct ShownMessage {
