@@ -38,11 +38,30 @@ done
 cd "$work"
 
 . "$(dirname "$0")/../support/no_leak_check.sh"
-ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
-pid=$!
-
-# The window, then the pointer over it so that it has the keyboard.
-window=$(timeout 20 xdotool search --sync --name "ZUVO-DARVELO" | head -n 1)
+# The window, then the pointer over it so that it has the keyboard. A game
+# that ends with status 0 before its window has found no display to start
+# on: on a loaded machine the server has been seen to refuse a connection
+# now and then, so that gets one more try.
+window=""
+for attempt in 1 2; do
+    ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 200); do
+        window=$(xdotool search --name "ZUVO-DARVELO" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break 2
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            echo "the game ended with status $status before its window appeared (attempt $attempt)" >&2
+            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && continue 2
+            cat "$work/game.log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    break
+done
+[ -n "$window" ] || { echo "the game's window never appeared" >&2; exit 1; }
 xdotool mousemove --window "$window" 400 300
 
 press() {  # a key held long enough for a few frames to see it

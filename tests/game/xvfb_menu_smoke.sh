@@ -38,15 +38,27 @@ shot() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
 
 empty=$(shot)  # the bare screen, before the game draws
-SDL_AUDIODRIVER=dummy "$game" &
-pid=$!
 wid=""
-# Up to a minute: start-up is slow under the sanitizers on a loaded machine.
-for _ in $(seq 1 600); do
-    wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "the game ended with status $? before its window appeared"; exit 1; }
-    sleep 0.1
+# A game that ends with status 0 before its window has found no display to
+# start on: on a loaded machine the server has been seen to refuse a
+# connection now and then, so that gets one more try.
+for attempt in 1 2; do
+    SDL_AUDIODRIVER=dummy "$game" &
+    pid=$!
+    # Up to a minute: start-up is slow under the sanitizers on a loaded machine.
+    for _ in $(seq 1 600); do
+        wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
+        [ -n "$wid" ] && break
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            echo "the game ended with status $status before its window appeared (attempt $attempt)"
+            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && continue 2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    break
 done
 [ -n "$wid" ] || { echo "the game's window never appeared"; stop; }
 

@@ -30,13 +30,25 @@ shot() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 box() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1; }
 stop() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; echo "--- the game's messages:"; cat stderr.txt; exit 1; }
 
-env -u ZUVO_NO_MESSAGE_BOX SDL_AUDIODRIVER=no-such-audio-driver "$game" 2> stderr.txt &
-pid=$!
-# Up to a minute: start-up is slow under the sanitizers on a loaded machine.
-for _ in $(seq 1 600); do
-    [ -n "$(box)" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the game ended before its message box"; stop; }
-    sleep 0.1
+# A game that ends with status 0 and says nothing has found no display to
+# start on: on a loaded machine the server has been seen to refuse a
+# connection now and then, so that gets one more try.
+for attempt in 1 2; do
+    env -u ZUVO_NO_MESSAGE_BOX SDL_AUDIODRIVER=no-such-audio-driver "$game" 2> stderr.txt &
+    pid=$!
+    # Up to a minute: start-up is slow under the sanitizers on a loaded machine.
+    for _ in $(seq 1 600); do
+        [ -n "$(box)" ] && break
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            status=$?
+            echo "the game ended with status $status before its message box (attempt $attempt)"
+            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && [ ! -s stderr.txt ] && continue 2
+            stop
+        fi
+        sleep 0.1
+    done
+    break
 done
 [ -n "$(box)" ] || { echo "no message box appeared"; stop; }
 grep -q -F 'DirectSoundオブジェクトの作成に失敗' stderr.txt || { echo "the message is not on standard error"; stop; }
