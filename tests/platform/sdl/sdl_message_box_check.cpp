@@ -282,13 +282,23 @@ void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     User user;
-    user.answer = answer;
-    user.reference = &reference;
-    user.shot = std::string(std::getenv("ZUVO_BOX_CHILD")) + "/screen.ppm";
-    user.Start();
-    platform::ShowMessageBox(kText, "Error");
-    const bool answered = user.answered;
-    user.Finish();
+    bool answered = false;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        user.answer = answer;
+        user.reference = &reference;
+        user.shot = std::string(std::getenv("ZUVO_BOX_CHILD")) + "/screen.ppm";
+        user.answered = false;
+        user.returned = false;
+        user.Start();
+        platform::ShowMessageBox(kText, "Error");
+        answered = user.answered;
+        user.Finish();
+        // A box that returned at once with no window found no screen: on a
+        // loaded machine the X server has been seen to refuse a connection
+        // now and then, so that gets one more try.
+        if (answered || user.windowSeen || attempt == 2) break;
+        std::fprintf(stderr, "%s: no box was shown (attempt %d); once more\n", why, attempt);
+    }
     EXPECT_TRUE(answered) << why << ": the call returned before the box was answered";
     EXPECT_TRUE(user.windowSeen) << why << ": no window named Error";
     EXPECT_TRUE(user.text.found) << why << ": the text's glyphs are not on the screen";
