@@ -9,14 +9,9 @@ set -u
 game=$(realpath -m "$1")
 run_dir=$(realpath -m "$2")
 
-for tool in xvfb-run xdotool import; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-[ -x "$game" ] || { echo "no game executable at $game"; exit 1; }
-[ -d "$run_dir/zuvo_gazou" ] || { echo "no run folder with zuvo_gazou/ at $run_dir"; exit 1; }
+. "$(dirname "$0")/../support/game_under_x.sh"
+need_tools xvfb-run xdotool import
+need_game_and_run_dir "$game" "$run_dir"
 
 work=$(mktemp -d /tmp/zuvo-xvfb-box-XXXXXX)
 trap 'rm -rf "$work"' EXIT
