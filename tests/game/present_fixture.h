@@ -4,7 +4,6 @@
 // draw one frame and read the pixels that frame presented.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "game/fighter_pair.h"

@@ -30,10 +30,7 @@ class Headless : public ::testing::Test {
 protected:
     void TearDown() override {
         platform::faults::ClearFailures();
-        platform::headless::ResetClock();
-        platform::headless::ResetApp();
-        platform::headless::ResetSound();
-        platform::headless::ResetMusic();
+        platform::headless::ResetBackend();
     }
 };
 
