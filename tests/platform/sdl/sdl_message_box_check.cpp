@@ -6,16 +6,17 @@
 // until then and the call must return after.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,23 +191,41 @@ Seen FindText(const Screen& s, const std::vector<GlyphImage>& glyphs, uint32_t g
 
 enum class Answer { kReturn, kEscape, kSpace, kClickOk, kCloseButton };
 
-// What a window manager sends when its close button is clicked.
-void SendCloseRequest(unsigned long window) {
-    Display* d = XOpenDisplay(nullptr);
-    if (d == nullptr) return;
-    // A window gone in the meantime must fail the check that follows, not
-    // end the test program through Xlib's default error handler.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &e);
-    XSync(d, False);
-    XCloseDisplay(d);
+// What a window manager sends when its close button is clicked. Sent over
+// XCB, whose errors come back to the caller: Xlib's error handler is one for
+// the whole process, and SDL swaps it in and out on the box's own thread, so
+// a window gone in the meantime could end the test program through it.
+// Returns false when the request could not be delivered.
+bool SendCloseRequest(unsigned long window) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c) != 0) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(window);
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_send_event_checked(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e)));
+    const bool sent = error == nullptr;
+    std::free(error);
+    xcb_disconnect(c);
+    return sent;
+}
+
+std::string FindBoxWindow() {
+    return Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1");
 }
 
 struct User {
@@ -235,7 +254,7 @@ struct User {
         reference->Glyphs(style::kButtonLabel, &labelGlyphs);
         std::string id;
         for (int i = 0; i < 200 && id.empty(); ++i) {
-            id = Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1");
+            id = FindBoxWindow();
             if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         windowSeen = !id.empty();
@@ -262,7 +281,19 @@ struct User {
                 break;
             }
             case Answer::kCloseButton:
-                if (!id.empty()) SendCloseRequest(std::stoul(id));
+                // The window found may already have been replaced on a busy
+                // server: a request that could not be delivered, or that
+                // went unanswered, goes again to the box's window as found now.
+                for (int tries = 0; tries < 5 && !returned; ++tries) {
+                    if (!id.empty() && SendCloseRequest(std::stoul(id))) {
+                        for (int i = 0; i < 40 && !returned; ++i)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                    if (returned) break;
+                    std::fprintf(stderr, "the close request to window %s was not answered; once more\n", id.c_str());
+                    id = FindBoxWindow();
+                    if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
                 break;
         }
         // A box that does not close would hold the test until its time-out.
