@@ -125,6 +125,7 @@ struct CharacterSheets {
     const char* sheet9;  // the suffix of sheet 9's file
 };
 
+// clang-format off
 constexpr CharacterSheets kCharacterSheets[11] = {
     {"p_mamu", 'm', "AT4.bmp"},  // sheet 9 repeats sheet 8
     {"p_horn", 'h', "AT5.bmp"},   {"p_hyou", 'y', "AT5.bmp"},   {"p_venom", 'v', "AT5.bmp"},
@@ -133,6 +134,7 @@ constexpr CharacterSheets kCharacterSheets[11] = {
     {"p_august", 'o', "AT5.bmp"}, {"p_toguro", 'g', "AT5.bmp"}, {"p_syamo", 'k', "AT5.bmp"},
     {"p_karasu", 'q', "AT5.bmp"},
 };
+// clang-format on
 
 bool LoadSheets(int32_t characterId, int32_t firstSlot) {
     const CharacterSheets& c = kCharacterSheets[characterId - 1];

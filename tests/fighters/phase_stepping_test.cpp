@@ -139,6 +139,7 @@ TEST_F(PhaseStepping, SpacingRefusesStepsIntoTheGap) {
         int32_t dx;  // stored
         int32_t expectedX;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 515, 600, true, 10, 515},   // 525 is not below 520
         {1, 505, 600, true, 10, 515},
@@ -149,6 +150,7 @@ TEST_F(PhaseStepping, SpacingRefusesStepsIntoTheGap) {
         {2, 695, 600, true, 10, 685},
         {2, 665, 600, false, 10, 665},  // 655 is not above 660
     };
+    // clang-format on
     for (const Case& c : cases) {
         test::SetUpBare(gF, c.player, c.x);
         test::SetUpBare(gOpp, c.player == 1 ? 2 : 1, c.opponentX);

@@ -37,6 +37,7 @@ TEST_F(MenuScreensTest, CurrentModesEntryStandsOneHundredPixelsRight) {
         int32_t x, y;
         platform::ColorRef expected;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 200, 270, RowColour(4)},   // fifth entry at (150, 260)-(349, 289)
         {5, 60, 270, kTitleBrown},
@@ -46,6 +47,7 @@ TEST_F(MenuScreensTest, CurrentModesEntryStandsOneHundredPixelsRight) {
         {1, 300, 110, RowColour(0)},
         {1, 60, 150, RowColour(1)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         g.mode = c.mode;
         g.DrawMenu(nullptr);
@@ -123,6 +125,7 @@ TEST_F(KeyConfigScreenTest, CursorsOnlyForCountedJoysticks) {
             bool shown;
         } probes[6];
     };
+    // clang-format off
     const Case cases[] = {
         {"one joystick, left on decide", 1, -1, 0,
          {{300, 525, kCursorGrey, true},     // box (395, 545) +- (180, 20)
@@ -146,6 +149,7 @@ TEST_F(KeyConfigScreenTest, CursorsOnlyForCountedJoysticks) {
           {600, 25, kPurple, true},
           {100, 575, kBrown, true}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g.joystickCount = c.joysticks;

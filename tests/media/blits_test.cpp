@@ -55,6 +55,7 @@ TEST_F(Blits, StageFollowsTheCameraAndTheShake) {
         bool drawn;
         int32_t srcLeft, destLeft, destRight;  // destRight exclusive, before clipping
     };
+    // clang-format off
     const Case cases[] = {
         {700, 0, 0, true, 300, 0, 799},     // set-up positions 500 and 900
         {700, 4, 3, true, 303, 0, 799},     // the shake moves the source window
@@ -65,6 +66,7 @@ TEST_F(Blits, StageFollowsTheCameraAndTheShake) {
         {1000, 0, 6, false, 0, 0, 0},       // the window leaves the image: no stage
         {401, 0, -6, false, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cameraX * 100 + c.shakeX);
         platform::FillRect(DisplayState::backBuffer, nullptr, kFill);
