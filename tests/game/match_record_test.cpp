@@ -25,7 +25,7 @@ struct SpanCollector : FieldLeafVisitor {
     std::vector<std::string> path;
     void Enter(const char* name) { path.emplace_back(name); }
     void Leave() { path.pop_back(); }
-    void EnterElement(int32_t i) { path.push_back("[" + std::to_string(i) + "]"); }
+    void EnterElement(int32_t i) { path.push_back(std::string("[").append(std::to_string(i)).append("]")); }
     void LeaveElement() { path.pop_back(); }
     template <class T>
     void Value(const T& value, FieldNote) {

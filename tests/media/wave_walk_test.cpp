@@ -3,6 +3,7 @@
 // past the end is caught.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -50,8 +51,9 @@ struct Riff {
 
 // A PCM "fmt " body: mono, 8 bits, 11025 per second; cut to size bytes.
 std::vector<uint8_t> Format(size_t size) {
-    std::vector<uint8_t> f = {1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0, 1, 0, 8, 0, 0, 0};
-    f.resize(size, 0);
+    static constexpr uint8_t kFull[] = {1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0, 1, 0, 8, 0, 0, 0};
+    std::vector<uint8_t> f(size, 0);
+    std::copy_n(kFull, std::min(size, sizeof kFull), f.begin());
     return f;
 }
 

@@ -9,8 +9,11 @@
 namespace zuvo::testing {
 
 inline std::string PhaseName(PhaseRef ref) {
-    return std::string(RefStance(ref) == kStanceS ? "S" : "A") + std::to_string(RefMove(ref)) + "." +
-           std::to_string(RefPhase(ref));
+    std::string name(RefStance(ref) == kStanceS ? "S" : "A");
+    name += std::to_string(RefMove(ref));
+    name += '.';
+    name += std::to_string(RefPhase(ref));
+    return name;
 }
 
 // "A12.3" -> the reference of stance A, move 12, phase 3. Aborts the test

@@ -314,7 +314,8 @@ TEST(SdlMusicStarts, EveryKeyInEveryOrderStartsTheTuneAsItSoundsAlone) {
             const size_t at = r.Frames();
             r.Switch(to);
             ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
-                          "F" + std::to_string(to) + " while track " + std::to_string(from) + " plays");
+                          std::string("F").append(std::to_string(to)).append(" while track ")
+                              .append(std::to_string(from)).append(" plays"));
         }
     }
 }
