@@ -3,6 +3,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/surface_internal.h"
 #include "platform/fault_switches.h"
 
@@ -118,10 +122,68 @@ bool ClearColorKey(Surface* surface) {
 
 namespace {
 
-// A keyed row copy. Source and destination never overlap (a blit within one
-// surface reads from a copy), which lets the compiler vectorise the loop.
-__attribute__((noinline)) void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
-    for (int32_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+// Row copies of the blits. Source and destination never overlap (a blit
+// within one surface reads from a copy), which lets the compiler vectorise
+// the loops. The mirrored ones read their source backwards from in[0].
+#if defined(__SSE2__)
+// 16 keyed pixels p onto out: a block with no key pixel is stored whole and a
+// block of key pixels only is left alone, as pictures are mostly one or the
+// other.
+inline void PutKeyed16(uint8_t* out, __m128i p, __m128i keys) {
+    const __m128i isKey = _mm_cmpeq_epi8(p, keys);
+    const int mask = _mm_movemask_epi8(isKey);
+    if (mask == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
+    } else if (mask != 0xFFFF) {
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, p)));
+    }
+}
+#endif
+
+__attribute__((noinline)) void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count,
+                                            uint8_t key) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+    for (; i + 16 <= count; i += 16) {
+        PutKeyed16(out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), keys);
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+}
+
+#if defined(__SSE2__)
+// The 16 bytes at p in reverse order.
+inline __m128i Reversed16(const uint8_t* p) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    v = _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B), 0x4E);
+    return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+}
+#endif
+
+// The compiler does not vectorise a byte loop that reads backwards, so the
+// mirrored copies reverse 16 bytes at a time themselves.
+__attribute__((noinline)) void CopyRowMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Reversed16(in - i - 15));
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[-i];
+}
+
+__attribute__((noinline)) void CopyRowKeyedMirrored(uint8_t* __restrict out, const uint8_t* __restrict in,
+                                                    int32_t count, uint8_t key) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+    for (; i + 16 <= count; i += 16) {
+        PutKeyed16(out + i, Reversed16(in - i - 15), keys);
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[-i] == key ? out[i] : in[-i];
 }
 
 }  // namespace
@@ -150,17 +212,17 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
         srcBase = copy.get();
     }
     const size_t srcPitch = static_cast<size_t>(src->pitch);
-    const bool sameSize = sw == dw && sh == dh;
+    const int32_t count = v.right - v.left;
+    // Offset into the cut of the first visible column: v lies inside d.
+    const int64_t first = v.left - d.left;
 
     for (int32_t y = v.top; y < v.bottom; ++y) {
         const int64_t sy = s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
         const uint8_t* srow = srcBase + static_cast<size_t>(sy) * srcPitch;
-        uint8_t* drow = Row(dest, y);
-        const int32_t count = v.right - v.left;
-        uint8_t* out = drow + v.left;
-        if (sameSize) {
-            // One source pixel a destination pixel: tight loops the compiler can vectorise.
-            const int64_t first = v.left - d.left;
+        uint8_t* out = Row(dest, y) + v.left;
+        if (sw == dw) {
+            // One source pixel a destination pixel across (rows may still be
+            // stretched): whole-row copies.
             if (!mirror) {
                 const uint8_t* in = srow + s.left + first;
                 if (!keyed) {
@@ -170,17 +232,26 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
                 }
             } else {
                 const uint8_t* in = srow + (s.right - 1 - first);
-                for (int32_t i = 0; i < count; ++i) {
-                    const uint8_t p = in[-i];
-                    out[i] = keyed && p == key ? out[i] : p;
+                if (!keyed) {
+                    CopyRowMirrored(out, in, count);
+                } else {
+                    CopyRowKeyedMirrored(out, in, count, key);
                 }
             }
             continue;
         }
+        // Column i takes source offset (first + i) * sw / dw, stepped without a division a pixel.
+        int64_t offset = (first * sw) / dw, rest = (first * sw) % dw;
+        const int64_t step = sw / dw, stepRest = sw % dw;
         for (int32_t i = 0; i < count; ++i) {
-            const int64_t offset = (static_cast<int64_t>(v.left + i - d.left) * sw) / dw;
             const uint8_t p = srow[mirror ? s.right - 1 - offset : s.left + offset];
             if (!(keyed && p == key)) out[i] = p;
+            offset += step;
+            rest += stepRest;
+            if (rest >= dw) {
+                rest -= dw;
+                ++offset;
+            }
         }
     }
     return true;
