@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/gdi_internal.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 
@@ -127,6 +128,10 @@ int32_t BitmapHeight(const Bitmap* bitmap) { return bitmap == nullptr ? 0 : bitm
 uint8_t BitmapPixel(const Bitmap* bitmap, int32_t x, int32_t y) {
     if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return 0;
     return bitmap->indices[static_cast<size_t>(y) * static_cast<size_t>(bitmap->width) + static_cast<size_t>(x)];
+}
+
+const uint8_t* BitmapRow(const Bitmap* bitmap, int32_t y) {
+    return bitmap->indices.data() + static_cast<size_t>(y) * static_cast<size_t>(bitmap->width);
 }
 
 void DeleteBitmap(Bitmap* bitmap) { delete bitmap; }

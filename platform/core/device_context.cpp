@@ -216,16 +216,18 @@ bool DrawBitmap(DeviceContext* dc, int32_t x, int32_t y, int32_t width, int32_t 
                 int32_t srcX, int32_t srcY) {
     if (dc == nullptr || dc->surface == nullptr || bitmap == nullptr) return false;
     Surface* s = dc->surface;
-    const int32_t bw = BitmapWidth(bitmap), bh = BitmapHeight(bitmap);
-    for (int32_t row = 0; row < height; ++row) {
-        const int32_t sy = srcY + row, dy = y + row;
-        if (sy < 0 || sy >= bh || dy < 0 || dy >= s->height) continue;
-        uint8_t* drow = Row(s, dy);
-        for (int32_t col = 0; col < width; ++col) {
-            const int32_t sx = srcX + col, dx = x + col;
-            if (sx < 0 || sx >= bw || dx < 0 || dx >= s->width) continue;
-            drow[dx] = BitmapPixel(bitmap, sx, sy);
-        }
+    const int64_t bw = BitmapWidth(bitmap), bh = BitmapHeight(bitmap);
+    // The rows and columns that lie inside both the bitmap and the surface,
+    // counted from the rectangle's top left; each row is one copy.
+    const int64_t firstRow = std::max<int64_t>({0, -int64_t{srcY}, -int64_t{y}});
+    const int64_t endRow = std::min<int64_t>({height, bh - srcY, int64_t{s->height} - y});
+    const int64_t firstCol = std::max<int64_t>({0, -int64_t{srcX}, -int64_t{x}});
+    const int64_t endCol = std::min<int64_t>({width, bw - srcX, int64_t{s->width} - x});
+    if (firstCol >= endCol) return true;
+    for (int64_t row = firstRow; row < endRow; ++row) {
+        std::memcpy(Row(s, static_cast<int32_t>(y + row)) + (x + firstCol),
+                    BitmapRow(bitmap, static_cast<int32_t>(srcY + row)) + (srcX + firstCol),
+                    static_cast<size_t>(endCol - firstCol));
     }
     return true;
 }
