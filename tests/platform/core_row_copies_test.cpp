@@ -1,7 +1,7 @@
-// Blits and bitmap copies go a row at a time; their pixels must be exactly
-// those of the per-pixel rules they replaced, kept here as the references:
-// stretched, mirrored and keyed blits cut by clippers, and bitmaps placed
-// partly or wholly off the surface.
+// Blits, bitmap copies and text go a row at a time; their pixels must be
+// exactly those of the per-pixel rules they replaced, kept here as the
+// references: stretched, mirrored and keyed blits cut by clippers, bitmaps
+// placed partly or wholly off the surface, and text cut at the edges.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -151,6 +151,47 @@ TEST(RowCopies, BitmapCopiesMatchThePerPixelRule) {
     }
     EXPECT_EQ(differing, 0);
     platform::DeleteBitmap(bitmap);
+}
+
+// Text drawn across a small surface's edges is the same window of the same
+// text drawn whole on a large one.
+TEST(RowCopies, TextCutAtTheEdgesIsTheSameTextDrawnWhole) {
+    platform::Font* font = platform::CreateFont({16, 14, 18, "Impact"});
+    ASSERT_NE(font, nullptr);
+    constexpr int32_t kW = 40, kH = 20, kOffsetX = 90, kOffsetY = 40;
+    int32_t differing = 0;
+    for (int32_t i = 0; i < 400; ++i) {
+        const int32_t x = In(-70, 40), y = In(-20, 20);
+        const bool transparent = i % 2 == 0, centred = i % 3 == 0;
+        const platform::Rect box{In(-30, 20), In(-10, 10), In(0, 60), In(0, 30)};
+        Rows small, whole;
+        for (const bool large : {false, true}) {
+            platform::Surface* s = platform_test::MakeSurface(platform_test::Blank(large ? 240 : kW, large ? 120 : kH, 9));
+            platform::DeviceContext* dc = platform::GetSurfaceDC(s);
+            platform::SelectFont(dc, font);
+            platform::SetTextColor(dc, 0x0000FF);
+            platform::SetBackgroundColor(dc, 0xA0A0A0);
+            platform::SetBackgroundTransparent(dc, transparent);
+            const int32_t ox = large ? kOffsetX : 0, oy = large ? kOffsetY : 0;
+            if (centred) {
+                platform::DrawTextCentered(dc, "Wg\nRingOut", -1,
+                                           {box.left + ox, box.top + oy, box.right + ox, box.bottom + oy});
+            } else {
+                platform::TextOut(dc, x + ox, y + oy, "RingOut 12", -1);
+            }
+            platform::ReleaseSurfaceDC(s, dc);
+            (large ? whole : small) = Pixels(s);
+            platform::ReleaseSurface(s);
+        }
+        Rows window(kH);
+        for (int32_t row = 0; row < kH; ++row) {
+            const auto& from = whole[static_cast<size_t>(row + kOffsetY)];
+            window[static_cast<size_t>(row)].assign(from.begin() + kOffsetX, from.begin() + kOffsetX + kW);
+        }
+        if (small != window && differing++ == 0) ADD_FAILURE() << "text " << i << " at (" << x << ", " << y << ")";
+    }
+    EXPECT_EQ(differing, 0);
+    platform::DeleteFont(font);
 }
 
 }  // namespace
