@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "core/gdi_internal.h"
@@ -55,7 +54,11 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
         delete bitmap;
         return nullptr;
     }
-    std::unordered_map<uint32_t, uint8_t> seen;
+    // The colours met so far, each in the slot its hash picks (a later colour
+    // may take the slot over); pictures hold few colours, mostly in runs.
+    constexpr size_t kSlots = 4096;
+    std::vector<uint32_t> seenColour(kSlots, 0xFFFFFFFFu);  // no 0x00RRGGBB colour is this
+    std::vector<uint8_t> seenIndex(kSlots, 0);
     SDL_LockSurface(rgb);
     for (int32_t y = 0; y < rgb->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
@@ -63,14 +66,13 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
         uint8_t* out = bitmap->indices.data() + static_cast<size_t>(y) * rgb->w;
         for (int32_t x = 0; x < rgb->w; ++x) {
             const uint32_t p = row[x] & 0xFFFFFF;  // 0x00RRGGBB
-            auto it = seen.find(p);
-            if (it == seen.end()) {
-                const uint8_t index = NearestPaletteIndex(MakeRgb(static_cast<uint8_t>(p >> 16),
-                                                                  static_cast<uint8_t>(p >> 8),
-                                                                  static_cast<uint8_t>(p)));
-                it = seen.emplace(p, index).first;
+            const size_t slot = ((p * 0x9E3779B1u) >> 20) % kSlots;
+            if (seenColour[slot] != p) {
+                seenColour[slot] = p;
+                seenIndex[slot] = NearestPaletteIndex(MakeRgb(static_cast<uint8_t>(p >> 16),
+                                                              static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
             }
-            out[x] = it->second;
+            out[x] = seenIndex[slot];
         }
     }
     SDL_UnlockSurface(rgb);

@@ -283,7 +283,7 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
     const int64_t first = v.left - d.left;
 
     for (int32_t y = v.top; y < v.bottom; ++y) {
-        const int64_t sy = s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
+        const int64_t sy = sh == dh ? s.top + (y - d.top) : s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
         const uint8_t* srow = srcBase + static_cast<size_t>(sy) * srcPitch;
         uint8_t* out = Row(dest, y) + v.left;
         if (sw == dw) {
