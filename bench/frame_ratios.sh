@@ -22,8 +22,8 @@ medians() {
     print name, t, $7
   }'
 }
-drawing="$("$build/bench/game_frame_bench" --benchmark_filter='BM_PlainCopy8BitFrame|BM_FightDrawingOnly|BM_RunnerThroughput' \
-  "${args[@]}" 2>/dev/null | medians)"
+drawing="$("$build/bench/game_frame_bench" \
+  --benchmark_filter='BM_PlainCopy8BitFrame|BM_FightDrawingOnly|BM_RunnerThroughput' "${args[@]}" 2>/dev/null | medians)"
 convert="$("$build/bench/present_bench" --benchmark_filter='^(PlainCopyArgbFrame|PaletteConversion)$' \
   "${args[@]}" 2>/dev/null | medians)"
 printf '%s\n%s\n' "$drawing" "$convert" | awk '

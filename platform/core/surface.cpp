@@ -139,7 +139,8 @@ inline void PutKeyed16(uint8_t* out, __m128i p, __m128i keys) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
     } else if (mask != 0xFFFF) {
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, p)));
+        const __m128i mixed = _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), mixed);
     }
 }
 
@@ -207,7 +208,10 @@ __attribute__((target("avx2"))) void CopyRowKeyedMirroredAvx2(uint8_t* __restric
 
 void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
 #if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) return CopyRowKeyedAvx2(out, in, count, key);
+    if (count >= 32 && HasAvx2()) {
+        CopyRowKeyedAvx2(out, in, count, key);
+        return;
+    }
 #endif
     int32_t i = 0;
 #if defined(__SSE2__)
@@ -223,7 +227,10 @@ void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t
 
 void CopyRowMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count) {
 #if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) return CopyRowMirroredAvx2(out, in, count);
+    if (count >= 32 && HasAvx2()) {
+        CopyRowMirroredAvx2(out, in, count);
+        return;
+    }
 #endif
     int32_t i = 0;
 #if defined(__SSE2__)
@@ -238,7 +245,10 @@ void CopyRowMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int3
 
 void CopyRowKeyedMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
 #if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) return CopyRowKeyedMirroredAvx2(out, in, count, key);
+    if (count >= 32 && HasAvx2()) {
+        CopyRowKeyedMirroredAvx2(out, in, count, key);
+        return;
+    }
 #endif
     int32_t i = 0;
 #if defined(__SSE2__)

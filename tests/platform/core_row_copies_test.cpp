@@ -42,7 +42,8 @@ void ReferenceBlit(Rows* dest, const platform::Rect& clip, const platform::Rect&
         for (int32_t x = std::max({d.left, clip.left, 0}); x < std::min({d.right, clip.right, w}); ++x) {
             const int64_t sy = s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
             const int64_t offset = (static_cast<int64_t>(x - d.left) * sw) / dw;
-            const uint8_t p = src[static_cast<size_t>(sy)][static_cast<size_t>(mirror ? s.right - 1 - offset : s.left + offset)];
+            const int64_t sx = mirror ? s.right - 1 - offset : s.left + offset;
+            const uint8_t p = src[static_cast<size_t>(sy)][static_cast<size_t>(sx)];
             if (!(keyed && p == 0)) (*dest)[static_cast<size_t>(y)][static_cast<size_t>(x)] = p;
         }
     }
@@ -166,7 +167,8 @@ TEST(RowCopies, TextCutAtTheEdgesIsTheSameTextDrawnWhole) {
         const platform::Rect box{In(-30, 20), In(-10, 10), In(0, 60), In(0, 30)};
         Rows small, whole;
         for (const bool large : {false, true}) {
-            platform::Surface* s = platform_test::MakeSurface(platform_test::Blank(large ? 240 : kW, large ? 120 : kH, 9));
+            platform::Surface* s =
+                platform_test::MakeSurface(platform_test::Blank(large ? 240 : kW, large ? 120 : kH, 9));
             platform::DeviceContext* dc = platform::GetSurfaceDC(s);
             platform::SelectFont(dc, font);
             platform::SetTextColor(dc, 0x0000FF);

@@ -78,7 +78,9 @@ TEST(WideLineRuns, MatchThePerPixelRuleOnRandomLines) {
     platform::Surface* s = platform::CreateOffscreenSurface(platform_test::TestDisplay(), kWidth, kHeight);
     ASSERT_NE(s, nullptr);
     std::mt19937 random(20261219);
-    const auto in = [&random](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(random); };
+    const auto in = [&random](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+    };
     std::vector<Line> lines;
     for (int32_t w = 1; w <= 9; ++w) {
         for (int32_t i = 0; i < 4000; ++i) {
