@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "core/gdi_internal.h"
@@ -37,11 +38,18 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
             const SDL_Color c = i < f->palette->ncolors ? f->palette->colors[i] : SDL_Color{0, 0, 0, 255};
             remap[static_cast<size_t>(i)] = NearestPaletteIndex(MakeRgb(c.r, c.g, c.b));
         }
+        // A file written with the game's own palette keeps its indices: its rows are copied.
+        bool same = true;
+        for (int32_t i = 0; i < 256; ++i) same = same && remap[static_cast<size_t>(i)] == i;
         SDL_LockSurface(loaded);
         for (int32_t y = 0; y < loaded->h; ++y) {
             const auto* row = static_cast<const uint8_t*>(loaded->pixels) + static_cast<size_t>(y) * loaded->pitch;
             uint8_t* out = bitmap->indices.data() + static_cast<size_t>(y) * loaded->w;
-            for (int32_t x = 0; x < loaded->w; ++x) out[x] = remap[row[x]];
+            if (same) {
+                std::memcpy(out, row, static_cast<size_t>(loaded->w));
+            } else {
+                for (int32_t x = 0; x < loaded->w; ++x) out[x] = remap[row[x]];
+            }
         }
         SDL_UnlockSurface(loaded);
         SDL_FreeSurface(loaded);
