@@ -1,8 +1,10 @@
 // Keyed blits of the fight screen: a full-screen keyed blit, the stage strip
-// and a mirrored fighter cell cut at the screen edge.
+// and a mirrored fighter cell cut at the screen edge; and the screen's wide
+// lines: its two rules and the four gauges' lines, each drawn twice.
 #include <benchmark/benchmark.h>
 
 #include "platform/display.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -59,5 +61,34 @@ void MirroredCellAtTheEdge(benchmark::State& state) {
     platform::ReleaseSurface(sheet);
 }
 BENCHMARK(MirroredCellAtTheEdge)->Unit(benchmark::kMicrosecond);
+
+void FightScreenLines(benchmark::State& state) {
+    platform::Surface* back = TheScreen().back;
+    platform::Pen* rule = platform::CreatePen(4, 0x303030);
+    platform::Pen* gauge = platform::CreatePen(7, 0x0000FF);
+    struct Line {
+        int32_t x0, y0, x1, y1;
+    };
+    const Line gauges[] = {{29, 158, 274, 117}, {771, 158, 526, 117}, {31, 396, 127, 456}, {769, 396, 673, 456}};
+    for (auto _ : state) {
+        platform::DeviceContext* dc = platform::GetSurfaceDC(back);
+        platform::SelectPen(dc, rule);
+        platform::MoveTo(dc, 0, 120);
+        platform::LineTo(dc, 800, 120);
+        platform::MoveTo(dc, 0, 449);
+        platform::LineTo(dc, 800, 449);
+        platform::SelectPen(dc, gauge);
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            for (const Line& l : gauges) {
+                platform::MoveTo(dc, l.x0, l.y0);
+                platform::LineTo(dc, l.x1, l.y1);
+            }
+        }
+        platform::ReleaseSurfaceDC(back, dc);
+    }
+    platform::DeletePen(rule);
+    platform::DeletePen(gauge);
+}
+BENCHMARK(FightScreenLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,11 +7,15 @@
 //   BM_FightLogicOnly   the fight logic alone (the runner's logic throughput)
 //   BM_FightDrawingOnly the drawing of the fight screen alone
 //   BM_RunnerThroughput the headless runner playing a scripted versus bout
+//   BM_PlainCopy8BitFrame a plain copy of one 800 x 600 frame of palette
+//                       indices: the yardstick the drawing is measured by
+//                       (bench/frame_ratios.sh prints the ratio)
 // Items per second are frames per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +179,18 @@ void BM_RunnerThroughput(benchmark::State& state) {
     state.SetItemsProcessed(frames);
 }
 
+void BM_PlainCopy8BitFrame(benchmark::State& state) {
+    const size_t size = static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight;
+    std::vector<uint8_t> from(size, 7), to(size);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), size);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_PlainCopy8BitFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightLogicOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightDrawingOnly)->Unit(benchmark::kMicrosecond);

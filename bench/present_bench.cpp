@@ -1,10 +1,13 @@
 // Presenting one 800 x 600 frame: the palette conversion alone, and the
 // conversion with the streaming-texture upload and present that the SDL
 // backend makes (software renderer of SDL's dummy video driver).
+// PlainCopyArgbFrame, a plain copy of the converted frame, is the yardstick
+// the conversion is measured by (bench/frame_ratios.sh prints the ratio).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/frame_convert.h"
@@ -28,6 +31,17 @@ void PaletteConversion(benchmark::State& state) {
     }
 }
 BENCHMARK(PaletteConversion)->Unit(benchmark::kMicrosecond);
+
+void PlainCopyArgbFrame(benchmark::State& state) {
+    const size_t count = static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight;
+    std::vector<uint32_t> from(count, 0xFF336699u), to(count);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), count * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainCopyArgbFrame)->Unit(benchmark::kMicrosecond);
 
 void ConvertUploadAndPresent(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <array>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
+#include "core/gdi_internal.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 
@@ -37,11 +38,18 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
             const SDL_Color c = i < f->palette->ncolors ? f->palette->colors[i] : SDL_Color{0, 0, 0, 255};
             remap[static_cast<size_t>(i)] = NearestPaletteIndex(MakeRgb(c.r, c.g, c.b));
         }
+        // A file written with the game's own palette keeps its indices: its rows are copied.
+        bool same = true;
+        for (int32_t i = 0; i < 256; ++i) same = same && remap[static_cast<size_t>(i)] == i;
         SDL_LockSurface(loaded);
         for (int32_t y = 0; y < loaded->h; ++y) {
             const auto* row = static_cast<const uint8_t*>(loaded->pixels) + static_cast<size_t>(y) * loaded->pitch;
             uint8_t* out = bitmap->indices.data() + static_cast<size_t>(y) * loaded->w;
-            for (int32_t x = 0; x < loaded->w; ++x) out[x] = remap[row[x]];
+            if (same) {
+                std::memcpy(out, row, static_cast<size_t>(loaded->w));
+            } else {
+                for (int32_t x = 0; x < loaded->w; ++x) out[x] = remap[row[x]];
+            }
         }
         SDL_UnlockSurface(loaded);
         SDL_FreeSurface(loaded);
@@ -54,7 +62,11 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
         delete bitmap;
         return nullptr;
     }
-    std::unordered_map<uint32_t, uint8_t> seen;
+    // The colours met so far, each in the slot its hash picks (a later colour
+    // may take the slot over); pictures hold few colours, mostly in runs.
+    constexpr size_t kSlots = 4096;
+    std::vector<uint32_t> seenColour(kSlots, 0xFFFFFFFFu);  // no 0x00RRGGBB colour is this
+    std::vector<uint8_t> seenIndex(kSlots, 0);
     SDL_LockSurface(rgb);
     for (int32_t y = 0; y < rgb->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
@@ -62,14 +74,13 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
         uint8_t* out = bitmap->indices.data() + static_cast<size_t>(y) * rgb->w;
         for (int32_t x = 0; x < rgb->w; ++x) {
             const uint32_t p = row[x] & 0xFFFFFF;  // 0x00RRGGBB
-            auto it = seen.find(p);
-            if (it == seen.end()) {
-                const uint8_t index = NearestPaletteIndex(MakeRgb(static_cast<uint8_t>(p >> 16),
-                                                                  static_cast<uint8_t>(p >> 8),
-                                                                  static_cast<uint8_t>(p)));
-                it = seen.emplace(p, index).first;
+            const size_t slot = ((p * 0x9E3779B1u) >> 20) % kSlots;
+            if (seenColour[slot] != p) {
+                seenColour[slot] = p;
+                seenIndex[slot] = NearestPaletteIndex(MakeRgb(static_cast<uint8_t>(p >> 16),
+                                                              static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
             }
-            out[x] = it->second;
+            out[x] = seenIndex[slot];
         }
     }
     SDL_UnlockSurface(rgb);
@@ -127,6 +138,10 @@ int32_t BitmapHeight(const Bitmap* bitmap) { return bitmap == nullptr ? 0 : bitm
 uint8_t BitmapPixel(const Bitmap* bitmap, int32_t x, int32_t y) {
     if (bitmap == nullptr || x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return 0;
     return bitmap->indices[static_cast<size_t>(y) * static_cast<size_t>(bitmap->width) + static_cast<size_t>(x)];
+}
+
+const uint8_t* BitmapRow(const Bitmap* bitmap, int32_t y) {
+    return bitmap->indices.data() + static_cast<size_t>(y) * static_cast<size_t>(bitmap->width);
 }
 
 void DeleteBitmap(Bitmap* bitmap) { delete bitmap; }

@@ -1,14 +1,14 @@
 // Device contexts on surfaces: pixels, bitmap copies, pens and lines.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/gdi_internal.h"
 #include "platform/fault_switches.h"
 
 namespace platform {
 namespace {
-
-__extension__ typedef __int128 Wide;  // holds the squared cross products exactly
 
 Rect WholeOf(const Surface* s) { return {0, 0, s->width, s->height}; }
 
@@ -33,10 +33,43 @@ void ThinLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_
     }
 }
 
+// Floor and ceiling of n / d for d > 0.
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+// The largest s with s * s <= n, for 0 <= n < 2^62.
+int64_t FloorSqrt(int64_t n) {
+    int64_t s = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+    while (s * s > n) --s;
+    while ((s + 1) * (s + 1) <= n) ++s;
+    return s;
+}
+
+// A run of pixel columns, cut down by one linear condition a * px >= b at a time.
+struct Run {
+    int64_t lo, hi;
+    void AtLeast(int64_t a, int64_t b) {
+        if (a > 0) {
+            lo = std::max(lo, CeilDiv(b, a));
+        } else if (a < 0) {
+            hi = std::min(hi, FloorDiv(-b, -a));
+        } else if (b > 0) {
+            hi = lo - 1;
+        }
+    }
+    bool Empty() const { return hi < lo; }
+};
+
+}  // namespace
+
 // A line of width w with round ends: every pixel whose centre lies within
 // w / 2 of the path. Worked in half-pixel units so that the test is exact;
 // an even width puts its extra row and column to the top and left.
-void WideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t w, uint8_t index) {
+//
+// The pixels so chosen form a convex shape, the union of a disc at each end
+// and the band between them, so each row holds one run: the runs of the
+// three parts are found with integer arithmetic and their union is filled.
+void DrawWideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t w, uint8_t index) {
     const int64_t e = (w % 2 == 0) ? 1 : 0;
     const int64_t ax = 2 * int64_t{x0} - e, ay = 2 * int64_t{y0} - e;
     const int64_t bx = 2 * int64_t{x1} - e, by = 2 * int64_t{y1} - e;
@@ -44,33 +77,47 @@ void WideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_
     const int64_t r2 = r * r;
     const int64_t vx = bx - ax, vy = by - ay;
     const int64_t len2 = vx * vx + vy * vy;
+    // |cross| <= k is cross^2 <= r2 * len2 for an integer cross (r2 * len2 < 2^62).
+    const int64_t k = FloorSqrt(r2 * len2);
     const int32_t radiusPx = w / 2 + 1;
     const int32_t left = std::max(0, std::min(x0, x1) - radiusPx);
     const int32_t right = std::min(s->width - 1, std::max(x0, x1) + radiusPx);
     const int32_t top = std::max(0, std::min(y0, y1) - radiusPx);
     const int32_t bottom = std::min(s->height - 1, std::max(y0, y1) + radiusPx);
+    if (left > right) return;
     for (int32_t py = top; py <= bottom; ++py) {
-        uint8_t* row = Row(s, py);
-        for (int32_t px = left; px <= right; ++px) {
-            const int64_t qx = 2 * int64_t{px} - ax, qy = 2 * int64_t{py} - ay;
-            const int64_t t = qx * vx + qy * vy;
-            bool in;
-            if (len2 == 0 || t <= 0) {
-                in = qx * qx + qy * qy <= r2;
-            } else if (t >= len2) {
-                const int64_t ux = 2 * int64_t{px} - bx, uy = 2 * int64_t{py} - by;
-                in = ux * ux + uy * uy <= r2;
-            } else {
-                const int64_t cross = qx * vy - qy * vx;
-                // cross^2 / len2 <= r2, kept in integers.
-                in = static_cast<Wide>(cross) * cross <= static_cast<Wide>(r2) * len2;
-            }
-            if (in) row[px] = index;
+        Run all{right + 1, left - 1};
+        const auto add = [&all](const Run& part) {
+            if (part.Empty()) return;
+            all.lo = std::min(all.lo, part.lo);
+            all.hi = std::max(all.hi, part.hi);
+        };
+        // A disc about centre (cx, cy): (2 px - cx)^2 <= r2 - (2 py - cy)^2.
+        const auto disc = [&](int64_t cx, int64_t cy) {
+            const int64_t qy = 2 * int64_t{py} - cy;
+            const int64_t m = r2 - qy * qy;
+            if (m < 0) return;
+            const int64_t root = FloorSqrt(m);
+            add(Run{CeilDiv(cx - root, 2), FloorDiv(cx + root, 2)});
+        };
+        disc(ax, ay);
+        if (len2 != 0) {
+            disc(bx, by);
+            // The band: 0 < t < len2 and |cross| <= k, both linear in px.
+            const int64_t qy = 2 * int64_t{py} - ay;
+            const int64_t t0 = qy * vy - ax * vx;      // t = 2 vx px + t0
+            const int64_t c0 = -ax * vy - qy * vx;     // cross = 2 vy px + c0
+            Run band{left, right};
+            band.AtLeast(2 * vx, 1 - t0);
+            band.AtLeast(-2 * vx, t0 - len2 + 1);
+            band.AtLeast(2 * vy, -k - c0);
+            band.AtLeast(-2 * vy, c0 - k);
+            add(band);
         }
+        const int64_t from = std::max<int64_t>(all.lo, left), to = std::min<int64_t>(all.hi, right);
+        if (from <= to) std::memset(Row(s, py) + from, index, static_cast<size_t>(to - from + 1));
     }
 }
-
-}  // namespace
 
 DeviceContext* GetSurfaceDC(Surface* surface) {
     if (surface == nullptr || surface->dc != nullptr || surface->locked ||
@@ -151,7 +198,7 @@ void LineTo(DeviceContext* dc, int32_t x, int32_t y) {
             if (width <= 1) {
                 ThinLine(dc->surface, dc->x, dc->y, x, y, index);
             } else {
-                WideLine(dc->surface, dc->x, dc->y, x, y, width, index);
+                DrawWideLine(dc->surface, dc->x, dc->y, x, y, width, index);
             }
         }
     }
@@ -169,16 +216,18 @@ bool DrawBitmap(DeviceContext* dc, int32_t x, int32_t y, int32_t width, int32_t 
                 int32_t srcX, int32_t srcY) {
     if (dc == nullptr || dc->surface == nullptr || bitmap == nullptr) return false;
     Surface* s = dc->surface;
-    const int32_t bw = BitmapWidth(bitmap), bh = BitmapHeight(bitmap);
-    for (int32_t row = 0; row < height; ++row) {
-        const int32_t sy = srcY + row, dy = y + row;
-        if (sy < 0 || sy >= bh || dy < 0 || dy >= s->height) continue;
-        uint8_t* drow = Row(s, dy);
-        for (int32_t col = 0; col < width; ++col) {
-            const int32_t sx = srcX + col, dx = x + col;
-            if (sx < 0 || sx >= bw || dx < 0 || dx >= s->width) continue;
-            drow[dx] = BitmapPixel(bitmap, sx, sy);
-        }
+    const int64_t bw = BitmapWidth(bitmap), bh = BitmapHeight(bitmap);
+    // The rows and columns that lie inside both the bitmap and the surface,
+    // counted from the rectangle's top left; each row is one copy.
+    const int64_t firstRow = std::max<int64_t>({0, -int64_t{srcY}, -int64_t{y}});
+    const int64_t endRow = std::min<int64_t>({height, bh - srcY, int64_t{s->height} - y});
+    const int64_t firstCol = std::max<int64_t>({0, -int64_t{srcX}, -int64_t{x}});
+    const int64_t endCol = std::min<int64_t>({width, bw - srcX, int64_t{s->width} - x});
+    if (firstCol >= endCol) return true;
+    for (int64_t row = firstRow; row < endRow; ++row) {
+        std::memcpy(Row(s, static_cast<int32_t>(y + row)) + (x + firstCol),
+                    BitmapRow(bitmap, static_cast<int32_t>(srcY + row)) + (srcX + firstCol),
+                    static_cast<size_t>(endCol - firstCol));
     }
     return true;
 }

@@ -209,20 +209,30 @@ int32_t LineWidth(Font* font, const char* text, int32_t length) {
 void DrawLine(DeviceContext* dc, Font* font, int32_t x, int32_t y, const char* text, int32_t length,
               const Rect& clip) {
     Surface* s = dc->surface;
+    // Pixels go where the clip and the surface meet; each row is cut to that first.
+    const int64_t left = std::max(clip.left, 0), top = std::max(clip.top, 0);
+    const int64_t right = std::min(clip.right, s->width), bottom = std::min(clip.bottom, s->height);
     if (!dc->backgroundTransparent) {
         const int32_t w = LineWidth(font, text, length);
-        for (int32_t py = y; py < y + font->cellHeight; ++py)
-            for (int32_t px = x; px < x + w; ++px) PutPixel(s, clip, px, py, dc->backgroundIndex);
+        const int64_t x0 = std::max<int64_t>(x, left), x1 = std::min<int64_t>(int64_t{x} + w, right);
+        const int64_t y1 = std::min<int64_t>(int64_t{y} + font->cellHeight, bottom);
+        for (int64_t py = std::max<int64_t>(y, top); py < y1 && x0 < x1; ++py) {
+            std::memset(Row(s, static_cast<int32_t>(py)) + x0, dc->backgroundIndex, static_cast<size_t>(x1 - x0));
+        }
     }
-    const int32_t baseline = y + font->ascent;
-    int32_t penX = x;
+    const uint8_t ink = dc->textIndex;
+    const int64_t baseline = int64_t{y} + font->ascent;
+    int64_t penX = x;
     for (int32_t i = 0; i < length;) {
         const Glyph& g = GlyphOf(font, NextCodepoint(text, length, &i));
-        for (int32_t gy = 0; gy < g.rows; ++gy) {
-            for (int32_t gx = 0; gx < g.width; ++gx) {
-                if (g.bits[static_cast<size_t>(gy * g.width + gx)] != 0) {
-                    PutPixel(s, clip, penX + g.left + gx, baseline - g.top + gy, dc->textIndex);
-                }
+        const int64_t gx0 = penX + g.left, gy0 = baseline - g.top;
+        const int64_t fromX = std::max<int64_t>(0, left - gx0), toX = std::min<int64_t>(g.width, right - gx0);
+        const int64_t fromY = std::max<int64_t>(0, top - gy0), toY = std::min<int64_t>(g.rows, bottom - gy0);
+        for (int64_t gy = fromY; gy < toY && fromX < toX; ++gy) {
+            const uint8_t* bits = g.bits.data() + gy * g.width + fromX;
+            uint8_t* out = Row(s, static_cast<int32_t>(gy0 + gy)) + (gx0 + fromX);
+            for (int64_t k = 0; k < toX - fromX; ++k) {
+                if (bits[k] != 0) out[k] = ink;
             }
         }
         penX += g.advance;

@@ -20,6 +20,18 @@ const uint32_t* PaletteArgb() {
     return table.data();
 }
 
+namespace {
+
+// One row through the table. Nothing here overlaps, which lets the compiler
+// vectorise the lookups: it gathers four words into a register and stores
+// them at once.
+void ConvertRow(const uint8_t* __restrict in, uint32_t* __restrict out, int32_t count,
+                const uint32_t* __restrict argb) {
+    for (int32_t x = 0; x < count; ++x) out[x] = argb[in[x]];
+}
+
+}  // namespace
+
 void ConvertFrameToArgb(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height, uint32_t* out,
                         int32_t outPitchBytes) {
     const uint32_t* argb = PaletteArgb();
@@ -27,7 +39,7 @@ void ConvertFrameToArgb(const uint8_t* pixels, int32_t pitch, int32_t width, int
         const uint8_t* src = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         auto* dst = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) +
                                                 static_cast<size_t>(y) * static_cast<size_t>(outPitchBytes));
-        for (int32_t x = 0; x < width; ++x) dst[x] = argb[src[x]];
+        ConvertRow(src, dst, width, argb);
     }
 }
 

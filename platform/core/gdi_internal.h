@@ -33,6 +33,13 @@ inline void PutPixel(Surface* s, const Rect& clip, int32_t x, int32_t y, uint8_t
     Row(s, y)[x] = index;
 }
 
+// A line of width w with round ends from (x0, y0) to (x1, y1), cut to the
+// surface: what LineTo draws with a pen wider than 1 pixel.
+void DrawWideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t w, uint8_t index);
+
+// Row y of a bitmap's palette indices, for 0 <= y < its height.
+const uint8_t* BitmapRow(const Bitmap* bitmap, int32_t y);
+
 // The font used when none is selected (made on first use; may be null).
 Font* DefaultFont();
 

@@ -1,8 +1,10 @@
 // The one fixed palette: a 6 x 6 x 6 cube (indices 0-215), a ramp of 32
 // greys (216-247), then the exact colours the game draws with that neither
 // holds (248-255).
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/display.h"
 
@@ -17,6 +19,9 @@ constexpr std::array<ColorRef, 8> kExtras = {
 
 struct Palette {
     std::array<PaletteEntry, kPaletteSize> entries{};
+    // Every entry's colour with its index, sorted by colour: the colours are
+    // all different, so a colour found here is its own nearest entry.
+    std::array<std::pair<ColorRef, uint8_t>, kPaletteSize> exact{};
     Palette() {
         int32_t i = 0;
         for (int32_t r = 0; r < 6; ++r)
@@ -31,6 +36,10 @@ struct Palette {
             entries[static_cast<size_t>(i++)] = {v, v, v};
         }
         for (ColorRef c : kExtras) entries[static_cast<size_t>(i++)] = {RedOf(c), GreenOf(c), BlueOf(c)};
+        for (size_t k = 0; k < exact.size(); ++k) {
+            exact[k] = {MakeRgb(entries[k].r, entries[k].g, entries[k].b), static_cast<uint8_t>(k)};
+        }
+        std::sort(exact.begin(), exact.end());
     }
 };
 
@@ -44,7 +53,12 @@ const Palette& ThePalette() {
 const PaletteEntry* FixedPalette() { return ThePalette().entries.data(); }
 
 uint8_t NearestPaletteIndex(ColorRef colour) {
-    const auto& e = ThePalette().entries;
+    const Palette& palette = ThePalette();
+    // The game draws with palette colours; those need no search.
+    const auto found = std::lower_bound(palette.exact.begin(), palette.exact.end(),
+                                        std::pair<ColorRef, uint8_t>{colour, 0});
+    if (found != palette.exact.end() && found->first == colour) return found->second;
+    const auto& e = palette.entries;
     const int32_t r = RedOf(colour), g = GreenOf(colour), b = BlueOf(colour);
     int32_t best = 0;
     int32_t bestDistance = 0x7FFFFFFF;

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "core/surface_internal.h"
 #include "platform/fault_switches.h"
 
@@ -118,10 +122,144 @@ bool ClearColorKey(Surface* surface) {
 
 namespace {
 
-// A keyed row copy. Source and destination never overlap (a blit within one
-// surface reads from a copy), which lets the compiler vectorise the loop.
-__attribute__((noinline)) void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
-    for (int32_t i = 0; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+// Row copies of the blits. Source and destination never overlap (a blit
+// within one surface reads from a copy). The mirrored ones read their source
+// backwards from in[0]. Blocks of 16 bytes (32 where the processor has AVX2)
+// go at once; a row's last block overlaps the one before it rather than
+// leaving a tail, which is harmless as writing a block twice gives the same
+// pixels.
+#if defined(__SSE2__)
+// 16 keyed pixels p onto out: a block with no key pixel is stored whole and a
+// block of key pixels only is left alone, as pictures are mostly one or the
+// other.
+inline void PutKeyed16(uint8_t* out, __m128i p, __m128i keys) {
+    const __m128i isKey = _mm_cmpeq_epi8(p, keys);
+    const int mask = _mm_movemask_epi8(isKey);
+    if (mask == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
+    } else if (mask != 0xFFFF) {
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        const __m128i mixed = _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), mixed);
+    }
+}
+
+inline __m128i Load16(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// The 16 bytes at p in reverse order.
+inline __m128i Reversed16(const uint8_t* p) {
+    const __m128i v = _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(Load16(p), 0x1B), 0x1B), 0x4E);
+    return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZUVO_ROWS_AVX2 1
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i Load32(const uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline void PutKeyed32(uint8_t* out, __m256i p, __m256i keys) {
+    const __m256i isKey = _mm256_cmpeq_epi8(p, keys);
+    const uint32_t mask = static_cast<uint32_t>(_mm256_movemask_epi8(isKey));
+    if (mask == 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), p);
+    } else if (mask != 0xFFFFFFFFu) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(p, Load32(out), isKey));
+    }
+}
+
+// The 32 bytes at p in reverse order.
+__attribute__((target("avx2"))) inline __m256i Reversed32(const uint8_t* p) {
+    const __m256i backwards = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12,
+                                               11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(Load32(p), backwards), 0x4E);
+}
+
+__attribute__((target("avx2"))) void CopyRowKeyedAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
+                                                      int32_t count, uint8_t key) {
+    const __m256i keys = _mm256_set1_epi8(static_cast<char>(key));
+    for (int32_t i = 0; i + 32 <= count; i += 32) PutKeyed32(out + i, Load32(in + i), keys);
+    if (count % 32 != 0) PutKeyed32(out + count - 32, Load32(in + count - 32), keys);
+}
+
+__attribute__((target("avx2"))) void CopyRowMirroredAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
+                                                         int32_t count) {
+    for (int32_t i = 0; i + 32 <= count; i += 32) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Reversed32(in - i - 31));
+    }
+    if (count % 32 != 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + count - 32), Reversed32(in - (count - 32) - 31));
+    }
+}
+
+__attribute__((target("avx2"))) void CopyRowKeyedMirroredAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
+                                                              int32_t count, uint8_t key) {
+    const __m256i keys = _mm256_set1_epi8(static_cast<char>(key));
+    for (int32_t i = 0; i + 32 <= count; i += 32) PutKeyed32(out + i, Reversed32(in - i - 31), keys);
+    if (count % 32 != 0) PutKeyed32(out + count - 32, Reversed32(in - (count - 32) - 31), keys);
+}
+#endif
+
+void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
+#if defined(ZUVO_ROWS_AVX2)
+    if (count >= 32 && HasAvx2()) {
+        CopyRowKeyedAvx2(out, in, count, key);
+        return;
+    }
+#endif
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+    for (; i + 16 <= count; i += 16) PutKeyed16(out + i, Load16(in + i), keys);
+    if (i < count && count >= 16) {
+        PutKeyed16(out + count - 16, Load16(in + count - 16), keys);
+        return;
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
+}
+
+void CopyRowMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count) {
+#if defined(ZUVO_ROWS_AVX2)
+    if (count >= 32 && HasAvx2()) {
+        CopyRowMirroredAvx2(out, in, count);
+        return;
+    }
+#endif
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Reversed16(in - i - 15));
+    if (i < count && count >= 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 16), Reversed16(in - (count - 16) - 15));
+        return;
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[-i];
+}
+
+void CopyRowKeyedMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
+#if defined(ZUVO_ROWS_AVX2)
+    if (count >= 32 && HasAvx2()) {
+        CopyRowKeyedMirroredAvx2(out, in, count, key);
+        return;
+    }
+#endif
+    int32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+    for (; i + 16 <= count; i += 16) PutKeyed16(out + i, Reversed16(in - i - 15), keys);
+    if (i < count && count >= 16) {
+        PutKeyed16(out + count - 16, Reversed16(in - (count - 16) - 15), keys);
+        return;
+    }
+#endif
+    for (; i < count; ++i) out[i] = in[-i] == key ? out[i] : in[-i];
 }
 
 }  // namespace
@@ -150,17 +288,17 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
         srcBase = copy.get();
     }
     const size_t srcPitch = static_cast<size_t>(src->pitch);
-    const bool sameSize = sw == dw && sh == dh;
+    const int32_t count = v.right - v.left;
+    // Offset into the cut of the first visible column: v lies inside d.
+    const int64_t first = v.left - d.left;
 
     for (int32_t y = v.top; y < v.bottom; ++y) {
-        const int64_t sy = s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
+        const int64_t sy = sh == dh ? s.top + (y - d.top) : s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
         const uint8_t* srow = srcBase + static_cast<size_t>(sy) * srcPitch;
-        uint8_t* drow = Row(dest, y);
-        const int32_t count = v.right - v.left;
-        uint8_t* out = drow + v.left;
-        if (sameSize) {
-            // One source pixel a destination pixel: tight loops the compiler can vectorise.
-            const int64_t first = v.left - d.left;
+        uint8_t* out = Row(dest, y) + v.left;
+        if (sw == dw) {
+            // One source pixel a destination pixel across (rows may still be
+            // stretched): whole-row copies.
             if (!mirror) {
                 const uint8_t* in = srow + s.left + first;
                 if (!keyed) {
@@ -170,17 +308,26 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
                 }
             } else {
                 const uint8_t* in = srow + (s.right - 1 - first);
-                for (int32_t i = 0; i < count; ++i) {
-                    const uint8_t p = in[-i];
-                    out[i] = keyed && p == key ? out[i] : p;
+                if (!keyed) {
+                    CopyRowMirrored(out, in, count);
+                } else {
+                    CopyRowKeyedMirrored(out, in, count, key);
                 }
             }
             continue;
         }
+        // Column i takes source offset (first + i) * sw / dw, stepped without a division a pixel.
+        int64_t offset = (first * sw) / dw, rest = (first * sw) % dw;
+        const int64_t step = sw / dw, stepRest = sw % dw;
         for (int32_t i = 0; i < count; ++i) {
-            const int64_t offset = (static_cast<int64_t>(v.left + i - d.left) * sw) / dw;
             const uint8_t p = srow[mirror ? s.right - 1 - offset : s.left + offset];
             if (!(keyed && p == key)) out[i] = p;
+            offset += step;
+            rest += stepRest;
+            if (rest >= dw) {
+                rest -= dw;
+                ++offset;
+            }
         }
     }
     return true;

@@ -35,6 +35,11 @@ bool SetMode(int32_t, int32_t, int32_t) {
 
 void ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
     gScreen.last.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (pitch == width) {
+        std::copy(pixels, pixels + gScreen.last.size(), gScreen.last.begin());
+        ++gScreen.frames;
+        return;
+    }
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         std::copy(row, row + width, gScreen.last.begin() + static_cast<ptrdiff_t>(y) * width);

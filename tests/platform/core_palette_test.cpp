@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/display.h"
@@ -30,6 +31,35 @@ TEST(Palette, CoversColourSpaceEvenly) {
                 worst = std::max(worst, dr * dr + dg * dg + db * db);
             }
     EXPECT_LE(worst, 3 * 26 * 26);  // no colour further than half a cube step per channel
+}
+
+// Each entry's own colour gives that entry; any other colour the first of the
+// closest entries, as a search of all 256 in order finds it.
+TEST(Palette, NearestIndexIsTheFirstClosestEntry) {
+    const auto search = [](int32_t r, int32_t g, int32_t b) {
+        int32_t best = 0, bestDistance = 1 << 30;
+        for (int32_t i = 0; i < platform::kPaletteSize; ++i) {
+            const ColorRef p = platform::PaletteColor(static_cast<uint8_t>(i));
+            const int32_t dr = r - platform::RedOf(p), dg = g - platform::GreenOf(p), db = b - platform::BlueOf(p);
+            if (dr * dr + dg * dg + db * db < bestDistance) {
+                bestDistance = dr * dr + dg * dg + db * db;
+                best = i;
+            }
+        }
+        return best;
+    };
+    for (int32_t i = 0; i < platform::kPaletteSize; ++i) {
+        const ColorRef c = platform::PaletteColor(static_cast<uint8_t>(i));
+        EXPECT_EQ(platform::NearestPaletteIndex(c), i) << std::hex << c;
+        for (const int32_t d : {-1, 1, 4}) {
+            const int32_t r = std::clamp(platform::RedOf(c) + d, 0, 255), g = platform::GreenOf(c);
+            const int32_t b = std::clamp(platform::BlueOf(c) - d, 0, 255);
+            EXPECT_EQ(platform::NearestPaletteIndex(platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                                                      static_cast<uint8_t>(b))),
+                      search(r, g, b))
+                << r << " " << g << " " << b;
+        }
+    }
 }
 
 }  // namespace
