@@ -30,7 +30,8 @@ platform::Surface* Picture(int32_t w, int32_t h) {
     platform::LockSurface(s, &lock);
     const uint8_t key = platform::NearestPaletteIndex(0xFF00FF);
     for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) lock.pixels[y * lock.pitch + x] = (x + y) % 3 == 0 ? key : static_cast<uint8_t>(x ^ y);
+        for (int32_t x = 0; x < w; ++x)
+            lock.pixels[y * lock.pitch + x] = (x + y) % 3 == 0 ? key : static_cast<uint8_t>(x ^ y);
     platform::UnlockSurface(s);
     platform::SetColorKey(s, key);
     return s;

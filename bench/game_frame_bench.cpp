@@ -21,8 +21,8 @@
 #include <sstream>
 #include <vector>
 
-#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
+#include "game/fighter_pair.h"
 #include "game/form.h"
 #include "platform/app.h"
 #include "platform/core/frame_convert.h"

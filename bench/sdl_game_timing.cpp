@@ -87,9 +87,9 @@ void BM_FramePacing(benchmark::State& state) {
         }
         double longest = 0;
         for (size_t i = 1; i < gRun.frameStarts.size(); ++i)
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(gRun.frameStarts[i] -
-                                                                                  gRun.frameStarts[i - 1])
-                                            .count());
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(gRun.frameStarts[i] - gRun.frameStarts[i - 1]).count());
         const double total =
             std::chrono::duration<double, std::milli>(gRun.frameStarts.back() - gRun.frameStarts.front()).count();
         state.SetIterationTime(total / 1000.0);

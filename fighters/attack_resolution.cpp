@@ -11,15 +11,11 @@ namespace {
 int32_t TestAttack(Fighter& attacker, Fighter& defender) {
     switch (defender.Current().kind) {
         case kKindGuard:
-        case kKindGuardStun:
-            return attacker.HitGuarding(defender);
+        case kKindGuardStun: return attacker.HitGuarding(defender);
         case kKindDash:
-        case kKindAttack:
-            return attacker.HitCounter(defender);
-        case kKindArmoredAttack:
-            return attacker.HitArmored(defender);
-        case kKindTradingAttack:
-            return attacker.HitAttacking(defender);
+        case kKindAttack: return attacker.HitCounter(defender);
+        case kKindArmoredAttack: return attacker.HitArmored(defender);
+        case kKindTradingAttack: return attacker.HitAttacking(defender);
         case kKindStand:
         case kKindSwitch:
         case kKindLightReaction:
@@ -31,10 +27,8 @@ int32_t TestAttack(Fighter& attacker, Fighter& defender) {
         case kKindFall:
         case kKindStagger:
         case kKindBackStep:
-        case kKindVictory:
-            return attacker.HitPlain(defender);
-        default:
-            return kHitCodeNone;
+        case kKindVictory: return attacker.HitPlain(defender);
+        default: return kHitCodeNone;
     }
 }
 

@@ -11,26 +11,26 @@ namespace zuvo {
 
 // The values a character gives for one stance's basic moves.
 struct BasicMoveValues {
-    int32_t standPicks[3];      // candidate LinkIndex values of X0.0
-    int32_t guardStunKind;      // X1.1: 7 (a stun) or 3 (a guard phase)
+    int32_t standPicks[3];  // candidate LinkIndex values of X0.0
+    int32_t guardStunKind;  // X1.1: 7 (a stun) or 3 (a guard phase)
     int32_t guardStunDx;
     int32_t guardStunDy;
-    int32_t dashDx[3];          // X2.1, X2.2, X2.3
-    int32_t backDx[3];          // X3.1, X3.2, X3.3
-    int32_t victoryCells[2];    // X5.0, X5.1
+    int32_t dashDx[3];        // X2.1, X2.2, X2.3
+    int32_t backDx[3];        // X3.1, X3.2, X3.3
+    int32_t victoryCells[2];  // X5.0, X5.1
 };
 
 // The phases that carry the starters, as bits of a mask.
 enum StarterPhase : uint32_t {
-    kStarterStand = 1u << 0,      // X0.0
-    kStarterGuard = 1u << 1,      // X1.0
-    kStarterDash1 = 1u << 2,      // X2.1
-    kStarterDash2 = 1u << 3,      // X2.2
-    kStarterDash3 = 1u << 4,      // X2.3
-    kStarterDash4 = 1u << 5,      // X2.4
-    kStarterBack2 = 1u << 6,      // X3.2
-    kStarterBack4 = 1u << 7,      // X3.4
-    kStarterSwitch = 1u << 8,     // X4.1
+    kStarterStand = 1u << 0,   // X0.0
+    kStarterGuard = 1u << 1,   // X1.0
+    kStarterDash1 = 1u << 2,   // X2.1
+    kStarterDash2 = 1u << 3,   // X2.2
+    kStarterDash3 = 1u << 4,   // X2.3
+    kStarterDash4 = 1u << 5,   // X2.4
+    kStarterBack2 = 1u << 6,   // X3.2
+    kStarterBack4 = 1u << 7,   // X3.4
+    kStarterSwitch = 1u << 8,  // X4.1
     kStarterAll = (1u << 9) - 1u,
 };
 
@@ -82,10 +82,10 @@ void RunCharacterSetup(Character& character, Fighter& f, int32_t characterId, in
 // The four operations every character writes the same way: the set-up in the
 // shared order, the basic moves from the character's own values, and the
 // shared knock-out falls.
-#define ZUVO_SHARED_CHARACTER_OPERATIONS(Name, id, basicA, basicS)                  \
-    void Name::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {        \
-        RunCharacterSetup(*this, f, id, playerNumber, joystickId);                  \
-    }                                                                               \
+#define ZUVO_SHARED_CHARACTER_OPERATIONS(Name, id, basicA, basicS)                              \
+    void Name::Setup(Fighter& f, int32_t playerNumber, int32_t joystickId) {                    \
+        RunCharacterSetup(*this, f, id, playerNumber, joystickId);                              \
+    }                                                                                           \
     void Name::DefineBasicMovesA(Fighter& f) { DefineBasicMovesTemplate(f, kStanceA, basicA); } \
     void Name::DefineBasicMovesS(Fighter& f) { DefineBasicMovesTemplate(f, kStanceS, basicS); } \
     void Name::DefineKnockouts(Fighter& f) { DefineKnockoutsTemplate(f); }

@@ -22,8 +22,7 @@ constexpr DrawTable kFromGuard = {
 };
 
 constexpr DrawTable kFromStandFar = {
-    {{kLinkNone, kLinkGuard, kLinkGuard, kLinkUp, kLinkUp},
-     {kLinkGuard, kLinkGuard, kLinkGuard, kLinkGuard, kLinkUp}},
+    {{kLinkNone, kLinkGuard, kLinkGuard, kLinkUp, kLinkUp}, {kLinkGuard, kLinkGuard, kLinkGuard, kLinkGuard, kLinkUp}},
     {{kLinkGuard, kLinkToward, kLinkToward, kLinkToward, kLinkNone},
      {kLinkToward, kLinkToward, kLinkToward, kLinkGuard, kLinkGuard}},
 };
@@ -86,9 +85,7 @@ void Fighter::CpuDecide(const Fighter& opponent, int32_t* cue) {
             else CpuFromStandThreat(cue);
             break;
         }
-        case kKindGuard:
-            CpuFromGuard(cue);
-            break;
+        case kKindGuard: CpuFromGuard(cue); break;
         case kKindStagger:
             if (far) {
                 if (IsComputerLevel(cpuLevel)) TakeLink(*this, kLinkGuard, cue);
@@ -98,19 +95,12 @@ void Fighter::CpuDecide(const Fighter& opponent, int32_t* cue) {
                 TakeLink(*this, kLinkGuard, cue);
             }
             break;
-        case kKindDash:
-            CpuFromDash(cue);
-            break;
-        case kKindBackStep:
-            CpuFromBackStep(cue);
-            break;
+        case kKindDash: CpuFromDash(cue); break;
+        case kKindBackStep: CpuFromBackStep(cue); break;
         case kKindAttack:
         case kKindArmoredAttack:
-        case kKindTradingAttack:
-            CpuPickCandidate(cue);
-            break;
-        default:
-            break;
+        case kKindTradingAttack: CpuPickCandidate(cue); break;
+        default: break;
     }
 }
 

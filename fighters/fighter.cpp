@@ -94,9 +94,9 @@ void Fighter::SetKinds(int32_t stance, int32_t move, int32_t k0, int32_t k1, int
     for (int32_t p = 0; p < kPhasesPerMove; ++p) PhaseAt(stance, move, p).kind = v[p];
 }
 
-void Fighter::SetSprites(int32_t stance, int32_t move, int32_t sheet0, int32_t cell0, int32_t sheet1,
-                         int32_t cell1, int32_t sheet2, int32_t cell2, int32_t sheet3, int32_t cell3,
-                         int32_t sheet4, int32_t cell4, int32_t sheet5, int32_t cell5) {
+void Fighter::SetSprites(int32_t stance, int32_t move, int32_t sheet0, int32_t cell0, int32_t sheet1, int32_t cell1,
+                         int32_t sheet2, int32_t cell2, int32_t sheet3, int32_t cell3, int32_t sheet4, int32_t cell4,
+                         int32_t sheet5, int32_t cell5) {
     const int32_t sheets[kPhasesPerMove] = {sheet0, sheet1, sheet2, sheet3, sheet4, sheet5};
     const int32_t cells[kPhasesPerMove] = {cell0, cell1, cell2, cell3, cell4, cell5};
     for (int32_t p = 0; p < kPhasesPerMove; ++p) {
@@ -129,9 +129,8 @@ void Fighter::SetArm(int32_t stance, int32_t move, int32_t a0, int32_t a1, int32
     for (int32_t p = 0; p < kPhasesPerMove; ++p) PhaseAt(stance, move, p).arm = v[p];
 }
 
-void Fighter::SetSpriteOffsets(int32_t stance, int32_t move, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                               int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4, int32_t x5,
-                               int32_t y5) {
+void Fighter::SetSpriteOffsets(int32_t stance, int32_t move, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
+                               int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4, int32_t x5, int32_t y5) {
     const int32_t xs[kPhasesPerMove] = {x0, x1, x2, x3, x4, x5};
     const int32_t ys[kPhasesPerMove] = {y0, y1, y2, y3, y4, y5};
     for (int32_t p = 0; p < kPhasesPerMove; ++p) {

@@ -221,12 +221,8 @@ struct Fighter {
 
     // Table access.
     Phase& At(PhaseRef ref) { return moveTable.moves[RefStance(ref)][RefMove(ref)].phases[RefPhase(ref)]; }
-    const Phase& At(PhaseRef ref) const {
-        return moveTable.moves[RefStance(ref)][RefMove(ref)].phases[RefPhase(ref)];
-    }
-    Phase& PhaseAt(int32_t stance, int32_t move, int32_t phase) {
-        return moveTable.moves[stance][move].phases[phase];
-    }
+    const Phase& At(PhaseRef ref) const { return moveTable.moves[RefStance(ref)][RefMove(ref)].phases[RefPhase(ref)]; }
+    Phase& PhaseAt(int32_t stance, int32_t move, int32_t phase) { return moveTable.moves[stance][move].phases[phase]; }
     const Phase& PhaseAt(int32_t stance, int32_t move, int32_t phase) const {
         return moveTable.moves[stance][move].phases[phase];
     }
@@ -241,23 +237,18 @@ struct Fighter {
     void SetCurrentPhase(PhaseRef ref);
     void SetPosition(int32_t x, int32_t y);
     void SetCharacterId(int32_t id);
-    void SetKinds(int32_t stance, int32_t move, int32_t k0, int32_t k1, int32_t k2, int32_t k3, int32_t k4,
-                  int32_t k5);
+    void SetKinds(int32_t stance, int32_t move, int32_t k0, int32_t k1, int32_t k2, int32_t k3, int32_t k4, int32_t k5);
     void SetSprites(int32_t stance, int32_t move, int32_t sheet0, int32_t cell0, int32_t sheet1, int32_t cell1,
                     int32_t sheet2, int32_t cell2, int32_t sheet3, int32_t cell3, int32_t sheet4, int32_t cell4,
                     int32_t sheet5, int32_t cell5);
     void SetFrames(int32_t stance, int32_t move, int32_t f0, int32_t f1, int32_t f2, int32_t f3, int32_t f4,
                    int32_t f5);
-    void SetDx(int32_t stance, int32_t move, int32_t d0, int32_t d1, int32_t d2, int32_t d3, int32_t d4,
-               int32_t d5);
-    void SetDy(int32_t stance, int32_t move, int32_t d0, int32_t d1, int32_t d2, int32_t d3, int32_t d4,
-               int32_t d5);
-    void SetArm(int32_t stance, int32_t move, int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                int32_t a5);
+    void SetDx(int32_t stance, int32_t move, int32_t d0, int32_t d1, int32_t d2, int32_t d3, int32_t d4, int32_t d5);
+    void SetDy(int32_t stance, int32_t move, int32_t d0, int32_t d1, int32_t d2, int32_t d3, int32_t d4, int32_t d5);
+    void SetArm(int32_t stance, int32_t move, int32_t a0, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void SetSpriteOffsets(int32_t stance, int32_t move, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2,
                           int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4, int32_t x5, int32_t y5);
-    void SetCues(int32_t stance, int32_t move, int32_t c0, int32_t c1, int32_t c2, int32_t c3, int32_t c4,
-                 int32_t c5);
+    void SetCues(int32_t stance, int32_t move, int32_t c0, int32_t c1, int32_t c2, int32_t c3, int32_t c4, int32_t c5);
     void SetDrawKeys(int32_t stance, int32_t move, int32_t key);
     void SetKoPictures(int32_t stance, int32_t move, int32_t picture);
     void SetCost(int32_t stance, int32_t move, int32_t phase, int32_t cost);

@@ -99,6 +99,7 @@ constexpr void VisitFields(F& f, V& v) {
     v("menuRightHeld", f.menuRightHeld);
     v("menuDecided", f.menuDecided);
 }
-static_assert(FieldsAllListed<Fighter>(), "Fighter has a field its VisitFields in fighters/fighter_fields.h leaves out");
+static_assert(FieldsAllListed<Fighter>(),
+              "Fighter has a field its VisitFields in fighters/fighter_fields.h leaves out");
 
 }  // namespace zuvo

@@ -95,8 +95,7 @@ void CountHeldAndCompose(Fighter& f, bool guard, bool la, bool ra, int32_t press
             case kKindVictory:
                 if (f.heldGuard == 1) f.command += kCommandGuard;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (f.heldLA == 1) f.command += kCommandLA;
@@ -115,8 +114,7 @@ void ReadKeyboardLayout(Fighter& f, int32_t pressEdgeOnly, int32_t up, int32_t d
     uint8_t keys[platform::kKeyCount] = {};
     platform::GetKeyboardState(keys);
     f.command = FaceDirection(KeyboardDirection(keys, up, down, left, right), f.playerNumber);
-    CountHeldAndCompose(f, (keys[guard] & 0x80) != 0, (keys[la] & 0x80) != 0, (keys[ra] & 0x80) != 0,
-                        pressEdgeOnly);
+    CountHeldAndCompose(f, (keys[guard] & 0x80) != 0, (keys[la] & 0x80) != 0, (keys[ra] & 0x80) != 0, pressEdgeOnly);
 }
 
 }  // namespace

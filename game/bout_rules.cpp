@@ -2,8 +2,8 @@
 // ordered fight step, ring-outs, the practice step, the intro's banners and
 // the result scene's victory pose.
 #include "fighters/attack_resolution.h"
-#include "game/fighter_pair.h"
 #include "fighters/random.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
 

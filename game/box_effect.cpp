@@ -30,8 +30,8 @@ void FillShrink(BoxPoint* cornerA, BoxPoint* cornerB, int32_t c, int32_t d, int3
     }
 }
 
-void SetSparkBox(BoxEffect& effect, int32_t box, int32_t anchorX, int32_t anchorY, int32_t startAX,
-                 int32_t startAY, int32_t startBX, int32_t startBY) {
+void SetSparkBox(BoxEffect& effect, int32_t box, int32_t anchorX, int32_t anchorY, int32_t startAX, int32_t startAY,
+                 int32_t startBX, int32_t startBY) {
     BoxPoint* cornerA = box == 1 ? effect.pair1CornerA : effect.pair2CornerA;
     BoxPoint* cornerB = box == 1 ? effect.pair1CornerB : effect.pair2CornerB;
     (box == 1 ? effect.anchor1 : effect.anchor2) = BoxPoint{anchorX, anchorY};
@@ -74,15 +74,15 @@ struct SparkShape {
 // In set-up order: kind, slot, box 1 then box 2. The right player's anchors
 // are shifted, not mirrored.
 constexpr SparkShape kSparkShapes[] = {
-    {0, 0, 1, 0, 0, -30, -200, -200, 300, 300},     {0, 0, 2, -2, -2, -35, -200, -180, 220, 250},
-    {0, 1, 1, 2, 2, -35, -300, -300, 160, 120},     {0, 1, 2, -5, -5, -30, -140, -140, 300, 300},
-    {0, 2, 1, -2, -2, -25, -180, -120, 100, 160},   {0, 2, 2, -2, -2, -28, -300, -100, 200, 120},
-    {1, 0, 1, 30, -30, 0, -260, -140, 100, 240},    {1, 0, 2, 32, -28, 4, -120, -180, 120, 180},
-    {1, 1, 1, 24, -36, 2, -400, -300, 200, 140},    {1, 1, 2, 30, -30, -1, -220, -140, 200, 400},
-    {1, 2, 1, 28, -32, -3, -180, -120, 200, 250},   {1, 2, 2, 32, -28, 0, -180, -300, 120, 300},
-    {2, 0, 1, 40, -40, 25, -180, -180, 180, 180},   {2, 0, 2, 42, -38, 29, -280, -120, 320, 100},
-    {2, 1, 1, 38, -42, 21, -200, -180, 240, 120},   {2, 1, 2, 40, -40, 25, -100, -240, 120, 240},
-    {2, 2, 1, 44, -36, 22, -300, -200, 240, 120},   {2, 2, 2, 37, -43, 27, -120, -120, 320, 160},
+    {0, 0, 1, 0, 0, -30, -200, -200, 300, 300},   {0, 0, 2, -2, -2, -35, -200, -180, 220, 250},
+    {0, 1, 1, 2, 2, -35, -300, -300, 160, 120},   {0, 1, 2, -5, -5, -30, -140, -140, 300, 300},
+    {0, 2, 1, -2, -2, -25, -180, -120, 100, 160}, {0, 2, 2, -2, -2, -28, -300, -100, 200, 120},
+    {1, 0, 1, 30, -30, 0, -260, -140, 100, 240},  {1, 0, 2, 32, -28, 4, -120, -180, 120, 180},
+    {1, 1, 1, 24, -36, 2, -400, -300, 200, 140},  {1, 1, 2, 30, -30, -1, -220, -140, 200, 400},
+    {1, 2, 1, 28, -32, -3, -180, -120, 200, 250}, {1, 2, 2, 32, -28, 0, -180, -300, 120, 300},
+    {2, 0, 1, 40, -40, 25, -180, -180, 180, 180}, {2, 0, 2, 42, -38, 29, -280, -120, 320, 100},
+    {2, 1, 1, 38, -42, 21, -200, -180, 240, 120}, {2, 1, 2, 40, -40, 25, -100, -240, 120, 240},
+    {2, 2, 1, 44, -36, 22, -300, -200, 240, 120}, {2, 2, 2, 37, -43, 27, -120, -120, 320, 160},
 };
 
 }  // namespace
@@ -112,14 +112,14 @@ void BoxEffectSet::SetKind2Pair2(int32_t slot, int32_t anchorX, int32_t anchorY,
     if (ValidSlot(slot)) SetSparkBox(elements[6 + slot], 2, anchorX, anchorY, startAX, startAY, startBX, startBY);
 }
 
-void BoxEffectSet::SetCursorShape(int32_t anchorX, int32_t anchorY, int32_t startAX, int32_t startAY,
-                                  int32_t startBX, int32_t startBY) {
+void BoxEffectSet::SetCursorShape(int32_t anchorX, int32_t anchorY, int32_t startAX, int32_t startAY, int32_t startBX,
+                                  int32_t startBY) {
     BoxEffect& cursor = elements[kBoxCursorElement];
     cursor.anchor2 = BoxPoint{anchorX, anchorY};
     // Points 0 and 6-19 stay as they are: the cursor holds at frame 5, and its
     // zero-filled point 0 is a zero-size box.
-    FillShrink(cursor.pair2CornerA, cursor.pair2CornerB, kCursorHalfWidth, kCursorHalfHeight, startAX, startAY,
-               startBX, startBY);
+    FillShrink(cursor.pair2CornerA, cursor.pair2CornerB, kCursorHalfWidth, kCursorHalfHeight, startAX, startAY, startBX,
+               startBY);
 }
 
 void BoxEffectSet::Preset(int32_t preset) {
@@ -196,10 +196,9 @@ void BoxEffectSet::DrawCursor(int32_t originX, int32_t originY) const {
     if (!cursor.Running()) return;
     const int32_t f = cursor.frame;
     SelectPen(HudPen::Cursor);
-    OutlineBox(cursor.pair2CornerA[f].x + cursor.anchor2.x + originX,
-               cursor.pair2CornerA[f].y + cursor.anchor2.y + originY,
-               cursor.pair2CornerB[f].x + cursor.anchor2.x + originX,
-               cursor.pair2CornerB[f].y + cursor.anchor2.y + originY);
+    OutlineBox(
+        cursor.pair2CornerA[f].x + cursor.anchor2.x + originX, cursor.pair2CornerA[f].y + cursor.anchor2.y + originY,
+        cursor.pair2CornerB[f].x + cursor.anchor2.x + originX, cursor.pair2CornerB[f].y + cursor.anchor2.y + originY);
 }
 
 }  // namespace zuvo

@@ -5,7 +5,7 @@
 
 namespace zuvo {
 
-constexpr int32_t kBoxPathLength = 20;   // one point per frame
+constexpr int32_t kBoxPathLength = 20;  // one point per frame
 constexpr int32_t kBoxKinds = 3;
 constexpr int32_t kBoxSlotsPerKind = 3;
 constexpr int32_t kBoxElements = kBoxKinds * kBoxSlotsPerKind;

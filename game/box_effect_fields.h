@@ -10,7 +10,8 @@ constexpr void VisitFields(P& p, V& v) {
     v("x", p.x);
     v("y", p.y);
 }
-static_assert(FieldsAllListed<BoxPoint>(), "BoxPoint has a field its VisitFields in game/box_effect_fields.h leaves out");
+static_assert(FieldsAllListed<BoxPoint>(),
+              "BoxPoint has a field its VisitFields in game/box_effect_fields.h leaves out");
 
 template <RecordOf<BoxEffect> E, class V>
 constexpr void VisitFields(E& e, V& v) {

@@ -6,8 +6,7 @@ namespace {
 
 // The labels are the game's own text and are shown as written, repeats and
 // typos included (p_hyou's last stance-A line, p_carni's "LR").
-constexpr const char* kMamuA[] = {"ComboA1:LA->RA->RA", "ComboA2:RA->LA->RA", "ComboA3:LA->LA->RA",
-                                  "ComboA4:LA+RA"};
+constexpr const char* kMamuA[] = {"ComboA1:LA->RA->RA", "ComboA2:RA->LA->RA", "ComboA3:LA->LA->RA", "ComboA4:LA+RA"};
 constexpr const char* kMamuS[] = {"ComboS1:RA->LA->LA", "ComboS2:RA->LA->RA", "ComboS3:RA->RA", "ComboS4:LA->LA",
                                   "ComboS5:LA+RA"};
 constexpr const char* kHornA[] = {"ComboA1:LA->LA->LA", "ComboA2:LA->RA", "ComboA3:RA->LA", "ComboA4:RA->RA",
@@ -25,8 +24,7 @@ constexpr const char* kVenomS[] = {"ComboS1:LA->LA", "ComboS2:LA->RA", "ComboS3:
                                    "ComboS5:LA+RA"};
 constexpr const char* kToriA[] = {"ComboA1:LA->RA->LA->LA", "ComboA2:LA->RA->RA->LA", "ComboA3:RA->LA",
                                   "ComboA4:RA->RA->RA", "ComboA5:LA+RA"};
-constexpr const char* kToriS[] = {"ComboS1:LA->RA->LA", "ComboS2:RA->LA->LA", "ComboS3:RA->RA->LA",
-                                  "ComboS4:LA+RA"};
+constexpr const char* kToriS[] = {"ComboS1:LA->RA->LA", "ComboS2:RA->LA->LA", "ComboS3:RA->RA->LA", "ComboS4:LA+RA"};
 constexpr const char* kDokuA[] = {"ComboA1:LA->LA",     "ComboA2:LA->RA->LA", "ComboA3:LA->RA->RA",
                                   "ComboA4:RA->LA->LA", "ComboA5:RA->LA->RA", "ComboA6:RA->RA",
                                   "ComboA7:RA+LA"};
@@ -39,16 +37,16 @@ constexpr const char* kCarniS[] = {"ComboS1:LA->LA", "ComboS2:LA->RA", "ComboS3:
 constexpr const char* kAugustA[] = {"ComboA1:LA->LA->LA", "ComboA2:LA->RA", "ComboA3:RA->LA", "ComboA4:RA->RA",
                                     "ComboA5:RA+LA->RA"};
 constexpr const char* kAugustS[] = {"ComboS1:LA->RA->LA->RA->LA->RA", "ComboS2:RA->LA", "ComboS3:LA+RA"};
-constexpr const char* kToguroA[] = {"ComboA1:LA->LA->RA->RA", "ComboA2:LA->RA", "ComboA3:RA->LA",
-                                    "ComboA4:RA->RA->RA", "ComboA5:LA+RA"};
-constexpr const char* kToguroS[] = {"ComboS1:LA->RA", "ComboS2:RA->LA->RA", "ComboS3:RA->LA->LA",
-                                    "ComboS4:RA->RA->LA", "ComboS5:LA+RA"};
+constexpr const char* kToguroA[] = {"ComboA1:LA->LA->RA->RA", "ComboA2:LA->RA", "ComboA3:RA->LA", "ComboA4:RA->RA->RA",
+                                    "ComboA5:LA+RA"};
+constexpr const char* kToguroS[] = {"ComboS1:LA->RA", "ComboS2:RA->LA->RA", "ComboS3:RA->LA->LA", "ComboS4:RA->RA->LA",
+                                    "ComboS5:LA+RA"};
 constexpr const char* kSyamoA[] = {"ComboA1:LA->RA->LA", "ComboA2:LA->RA->RA", "ComboA3:RA->LA->LA",
                                    "ComboA4:RA->RA->LA", "ComboA5:LA+RA"};
 constexpr const char* kSyamoS[] = {"ComboS1:LA->LA", "ComboS2:LA->RA", "ComboS3:RA->LA->LA", "ComboS4:RA->LA->RA",
                                    "ComboS5:LA+RA"};
-constexpr const char* kKarasuA[] = {"ComboA1:LA->LA", "ComboA2:LA->RA->RA", "ComboA3:RA->LA",
-                                    "ComboA4:RA->RA->RA", "ComboA5:LA+RA"};
+constexpr const char* kKarasuA[] = {"ComboA1:LA->LA", "ComboA2:LA->RA->RA", "ComboA3:RA->LA", "ComboA4:RA->RA->RA",
+                                    "ComboA5:LA+RA"};
 constexpr const char* kKarasuS[] = {"ComboS1:LA->LA", "ComboS2:LA->RA->LA", "ComboS3:LA->RA->RA",
                                     "ComboS4:RA->LA", "ComboS5:RA->RA",     "ComboS6:LA+RA"};
 
@@ -65,10 +63,10 @@ struct CharacterCombos {
 
 // Indexed by CharacterId - 1.
 constexpr CharacterCombos kCombos[] = {
-    {List(kMamuA), List(kMamuS)},     {List(kHornA), List(kHornS)},     {List(kHyouA), List(kHyouS)},
-    {List(kVenomA), List(kVenomS)},   {List(kToriA), List(kToriS)},     {List(kDokuA), List(kDokuS)},
-    {List(kCarniA), List(kCarniS)},   {List(kAugustA), List(kAugustS)}, {List(kToguroA), List(kToguroS)},
-    {List(kSyamoA), List(kSyamoS)},   {List(kKarasuA), List(kKarasuS)},
+    {List(kMamuA), List(kMamuS)},   {List(kHornA), List(kHornS)},     {List(kHyouA), List(kHyouS)},
+    {List(kVenomA), List(kVenomS)}, {List(kToriA), List(kToriS)},     {List(kDokuA), List(kDokuS)},
+    {List(kCarniA), List(kCarniS)}, {List(kAugustA), List(kAugustS)}, {List(kToguroA), List(kToguroS)},
+    {List(kSyamoA), List(kSyamoS)}, {List(kKarasuA), List(kKarasuS)},
 };
 
 }  // namespace

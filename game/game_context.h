@@ -53,7 +53,7 @@ struct GameContext {
     int32_t rightHitCode;  // what happened to the right player this frame
 
     // --- fields: presentation objects (gauges, box effects, message sprites) ---
-    Gauge gauges[4];  // left life, right life, left stamina, right stamina
+    Gauge gauges[4];           // left life, right life, left stamina, right stamina
     BoxEffectSet leftSparks;   // hit sparks drawn at the left fighter
     BoxEffectSet rightSparks;  // hit sparks drawn at the right fighter
     BoxEffectSet leftCursor;   // key-configuration cursors: element 6 only
@@ -123,7 +123,7 @@ struct GameContext {
     // --- operations: the presentation step (game/presentation_step.cpp) ---
     // After a bout scene's logic and before its drawing: what the picture
     // shows and the state holds, set here so that the drawing only reads.
-    void FightPresentationStep();     // intro, fight, result
+    void FightPresentationStep();  // intro, fight, result
     void PracticePresentationStep();
     void PlaceCamera();            // cameraX and both fighters' screen x
     void CopyGaugeValues();        // game/gauge.cpp

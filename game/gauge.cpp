@@ -13,8 +13,7 @@ void Gauge::SetKind(int32_t newKind, int32_t newSide) {
     side = newSide;
 }
 
-void Gauge::SetFrame(int32_t newAnchorX, int32_t newAnchorY, int32_t left, int32_t top, int32_t right,
-                     int32_t bottom) {
+void Gauge::SetFrame(int32_t newAnchorX, int32_t newAnchorY, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     anchorX = newAnchorX;
     anchorY = newAnchorY;
     frameLeft = left;

@@ -72,23 +72,16 @@ int32_t MessageImageSlot(int32_t image) {
     switch (image) {
         case 0:
         case 8:
-        case 9:
-            return FightSlots::kIntroBanners;
+        case 9: return FightSlots::kIntroBanners;
         case 1:
         case 2:
-        case 10:
-            return FightSlots::kHitBanners;
-        case 3:
-            return FightSlots::kRingOutScroll;
+        case 10: return FightSlots::kHitBanners;
+        case 3: return FightSlots::kRingOutScroll;
         case 4:
-        case 7:
-            return FightSlots::kLossScroll;
-        case 5:
-            return FightSlots::kMessage3;
-        case 6:
-            return FightSlots::kKnockOutScroll;
-        default:
-            return -1;
+        case 7: return FightSlots::kLossScroll;
+        case 5: return FightSlots::kMessage3;
+        case 6: return FightSlots::kKnockOutScroll;
+        default: return -1;
     }
 }
 

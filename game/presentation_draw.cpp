@@ -13,18 +13,12 @@ namespace {
 
 platform::Pen* PenOf(HudPen pen) {
     switch (pen) {
-        case HudPen::SparkRed:
-            return GdiObjects::PenSparkRed;
-        case HudPen::GaugeFill:
-            return GdiObjects::PenGaugeFill;
-        case HudPen::Rule:
-            return GdiObjects::PenRule;
-        case HudPen::SparkGray:
-            return GdiObjects::PenSparkGray;
-        case HudPen::GaugeBack:
-            return GdiObjects::PenGaugeBack;
-        case HudPen::Cursor:
-            return GdiObjects::PenCursor;
+        case HudPen::SparkRed: return GdiObjects::PenSparkRed;
+        case HudPen::GaugeFill: return GdiObjects::PenGaugeFill;
+        case HudPen::Rule: return GdiObjects::PenRule;
+        case HudPen::SparkGray: return GdiObjects::PenSparkGray;
+        case HudPen::GaugeBack: return GdiObjects::PenGaugeBack;
+        case HudPen::Cursor: return GdiObjects::PenCursor;
     }
     return nullptr;
 }

@@ -1,7 +1,7 @@
 // The scene machine: one-time set-up, the binding of the chosen characters,
 // every scene's entry and exit test, and the shutdown.
-#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
 #include "media/bitmap_sets.h"
@@ -184,10 +184,26 @@ void GameContext::TitleExit() {
 void GameContext::MenuExit() {
     if (gLeft.menuDecided != 1) return;
     switch (mode) {
-        case kModeArcadeLevel2: gLeft.cpuLevel = 0; gRight.cpuLevel = 2; EnterSelect(); break;
-        case kModeArcadeLevel1: gLeft.cpuLevel = 0; gRight.cpuLevel = 1; EnterSelect(); break;
-        case kModeVersus: gLeft.cpuLevel = 0; gRight.cpuLevel = 0; EnterSelect(); break;
-        case kModePractice: gLeft.cpuLevel = 0; gRight.cpuLevel = 1; EnterSelect(); break;
+        case kModeArcadeLevel2:
+            gLeft.cpuLevel = 0;
+            gRight.cpuLevel = 2;
+            EnterSelect();
+            break;
+        case kModeArcadeLevel1:
+            gLeft.cpuLevel = 0;
+            gRight.cpuLevel = 1;
+            EnterSelect();
+            break;
+        case kModeVersus:
+            gLeft.cpuLevel = 0;
+            gRight.cpuLevel = 0;
+            EnterSelect();
+            break;
+        case kModePractice:
+            gLeft.cpuLevel = 0;
+            gRight.cpuLevel = 1;
+            EnterSelect();
+            break;
         case kModeKeyConfig: EnterKeyConfig(); break;
         default: break;
     }

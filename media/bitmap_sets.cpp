@@ -43,18 +43,14 @@ constexpr SceneImage kFightImages[] = {
 };
 
 constexpr SceneImage kSelectImages[] = {
-    {SelectSlots::kTitlePicture, "start/Zuvo_Title.bmp"},
-    {SelectSlots::kNames, "select/NameBar.bmp"},
-    {SelectSlots::kNameShadow, "select/ShadowBar.bmp"},
-    {SelectSlots::kReturnLabel, "select/Return.bmp"},
+    {SelectSlots::kTitlePicture, "start/Zuvo_Title.bmp"}, {SelectSlots::kNames, "select/NameBar.bmp"},
+    {SelectSlots::kNameShadow, "select/ShadowBar.bmp"},   {SelectSlots::kReturnLabel, "select/Return.bmp"},
     {SelectSlots::kLabelShadow, "select/gray.bmp"},
 };
 
 constexpr SceneImage kTitleImages[] = {
-    {TitleSlots::kTitlePicture, "start/Zuvo_Title.bmp"},
-    {TitleSlots::kMenuEntries, "start/StartBar.bmp"},
-    {TitleSlots::kEntryShadow, "start/ShadowBar.bmp"},
-    {TitleSlots::kEndLabel, "start/End.bmp"},
+    {TitleSlots::kTitlePicture, "start/Zuvo_Title.bmp"}, {TitleSlots::kMenuEntries, "start/StartBar.bmp"},
+    {TitleSlots::kEntryShadow, "start/ShadowBar.bmp"},   {TitleSlots::kEndLabel, "start/End.bmp"},
     {TitleSlots::kLabelShadow, "start/gray.bmp"},
 };
 

@@ -77,8 +77,8 @@ struct SelectSlots {
 
 // LoadKeyConfigImages: the key configuration.
 struct KeyConfigSlots {
-    static constexpr int32_t kHelp = 17;          // loaded, never drawn
-    static constexpr int32_t kButtonLabels = 18;  // 30 rows per button
+    static constexpr int32_t kHelp = 17;           // loaded, never drawn
+    static constexpr int32_t kButtonLabels = 18;   // 30 rows per button
     static constexpr int32_t kCursorSprites = 19;  // the left player's, then the right player's
     static constexpr int32_t kActions = 20;        // guard, LA, RA: 30 rows each
     static constexpr int32_t kDecideCaption = 21;

@@ -11,8 +11,7 @@ constexpr int32_t kStageWidth = 1400;
 
 // Blits one keyed source rectangle onto the back buffer; an empty slot or an
 // empty rectangle draws nothing.
-void BlitToBack(platform::Surface* source, const platform::Rect& dest, const platform::Rect& src,
-                uint32_t flags) {
+void BlitToBack(platform::Surface* source, const platform::Rect& dest, const platform::Rect& src, uint32_t flags) {
     if (source == nullptr || DisplayState::backBuffer == nullptr) return;
     if (src.right <= src.left || src.bottom <= src.top) return;
     platform::Blit(DisplayState::backBuffer, &dest, source, &src, flags);

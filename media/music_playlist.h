@@ -34,8 +34,7 @@ int32_t StartDM(platform::Window* window);
 // Loads the first file (if any) into the first slot, then the second file
 // (if any) into the second. 1 on success, 0 at the first failure, which
 // stops the pair there.
-int32_t LoadMusicPair(MusicSegmentSlot& first, MusicSegmentSlot& second, const char* firstName,
-                      const char* secondName);
+int32_t LoadMusicPair(MusicSegmentSlot& first, MusicSegmentSlot& second, const char* firstName, const char* secondName);
 
 // Plays the track's segment from its beginning and makes it MusicTrack.
 void PlayMusicTrack(int32_t track);

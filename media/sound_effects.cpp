@@ -8,9 +8,9 @@
 namespace zuvo {
 
 const char* const kSoundResourceNames[kSoundBufferCount] = {
-    "P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
-    "P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
-    "P_DECIDE", "P_SELECT", "P_AHHH",                                     // menus
+    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
+    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
+    "P_DECIDE", "P_SELECT",  "P_AHHH",                                       // menus
 };
 
 int32_t PlayerSoundSet::EntryForHit(int32_t hitCode) const {

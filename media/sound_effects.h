@@ -80,8 +80,7 @@ bool WalkWaveChunks(const uint8_t* data, uint32_t size, WaveFormat* format, cons
                     uint32_t* sampleBytes);
 
 // WalkWaveChunks on the module resource of type "WAVE" and this name.
-bool FindWaveResource(const char* name, WaveFormat* format, const uint8_t** samples,
-                      uint32_t* sampleBytes);
+bool FindWaveResource(const char* name, WaveFormat* format, const uint8_t** samples, uint32_t* sampleBytes);
 
 // Fills buffer with a new static buffer holding the named sound. False when
 // the resource cannot be walked or the device refuses the buffer.

@@ -35,8 +35,8 @@ platform::Surface* LoadBitmapSurface(platform::Display* directDraw, const char* 
     if (bitmap == nullptr) bitmap = platform::LoadBitmapFile(name);
     if (bitmap == nullptr) return nullptr;
 
-    platform::Surface* surface =
-        platform::CreateOffscreenSurface(directDraw, platform::BitmapWidth(bitmap), platform::BitmapHeight(bitmap));
+    platform::Surface* surface = platform::CreateOffscreenSurface(directDraw, platform::BitmapWidth(bitmap),
+                                                                  platform::BitmapHeight(bitmap));
     if (surface == nullptr) {
         platform::DeleteBitmap(bitmap);
         return nullptr;

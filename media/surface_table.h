@@ -10,9 +10,9 @@
 namespace zuvo {
 
 // Slots by use.
-constexpr int32_t kSlotDown = 0;      // shared sheet 0
-constexpr int32_t kSlotDamageR = 1;   // shared sheet 1
-constexpr int32_t kSlotDamageL = 2;   // shared sheet 2
+constexpr int32_t kSlotDown = 0;          // shared sheet 0
+constexpr int32_t kSlotDamageR = 1;       // shared sheet 1
+constexpr int32_t kSlotDamageL = 2;       // shared sheet 2
 constexpr int32_t kSlotLeftSheets = 3;    // left fighter's sheets 3..9 in slots 3..9
 constexpr int32_t kSlotRightSheets = 10;  // right fighter's sheets 3..9 in slots 10..16
 constexpr int32_t kSlotSceneFirst = 17;   // the scene image set: slots 17..36, named in media/bitmap_sets.h

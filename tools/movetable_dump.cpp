@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
     // of its list.
     std::printf("{\n  \"characterId\": %d, \"life\": %d, \"stamina\": %d, \"lifeCeiling\": %d, \"maxLife\": %d,\n",
                 f.characterId, f.life, f.stamina, f.lifeCeiling, f.maxLife);
-    std::printf("  \"maxStamina\": %d, \"lifeRegen\": %d, \"staminaRegen\": %d, \"groundY\": %d, \"x\": %d, "
-                "\"y\": %d,\n  \"phases\": [\n",
-                f.maxStamina, f.lifeRegen, f.staminaRegen, f.groundY, f.x, f.y);
+    std::printf(
+        "  \"maxStamina\": %d, \"lifeRegen\": %d, \"staminaRegen\": %d, \"groundY\": %d, \"x\": %d, "
+        "\"y\": %d,\n  \"phases\": [\n",
+        f.maxStamina, f.lifeRegen, f.staminaRegen, f.groundY, f.x, f.y);
     for (zuvo::PhaseRef ref = 0; ref < zuvo::kPhaseCount; ++ref) {
         PrintPhase(f.At(ref), ref, ref == zuvo::kPhaseCount - 1);
     }

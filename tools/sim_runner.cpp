@@ -17,10 +17,10 @@
 #include "game/state_checksum.h"
 #include "media/device_record_fields.h"
 #include "platform/app.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/fault_switches.h"
 #include "platform/headless_input.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
@@ -102,13 +102,12 @@ const std::vector<Field>& AllFields() {
 
 // What a trace shows when no fields are asked for.
 const char* const kDefaultFields[] = {
-    "scene", "sceneFrame", "mode", "ladderPos", "leftHitCode", "rightHitCode", "hitStop", "hitStopCount",
-    "shakeX", "shakeY", "leftDone", "rightDone", "leftWon", "rightWon", "joystickCount", "leftKeyCursor",
-    "rightKeyCursor", "period",
-    "left.x", "left.y", "left.life", "left.stamina", "left.phase", "left.kind", "left.ringOuts",
-    "left.characterId", "left.cpuLevel",
-    "right.x", "right.y", "right.life", "right.stamina", "right.phase", "right.kind", "right.ringOuts",
-    "right.characterId", "right.cpuLevel",
+    "scene",         "sceneFrame",       "mode",          "ladderPos",      "leftHitCode",       "rightHitCode",
+    "hitStop",       "hitStopCount",     "shakeX",        "shakeY",         "leftDone",          "rightDone",
+    "leftWon",       "rightWon",         "joystickCount", "leftKeyCursor",  "rightKeyCursor",    "period",
+    "left.x",        "left.y",           "left.life",     "left.stamina",   "left.phase",        "left.kind",
+    "left.ringOuts", "left.characterId", "left.cpuLevel", "right.x",        "right.y",           "right.life",
+    "right.stamina", "right.phase",      "right.kind",    "right.ringOuts", "right.characterId", "right.cpuLevel",
 };
 
 bool IsDefaultField(const std::string& name) {
@@ -138,8 +137,8 @@ struct Run {
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
     std::vector<const Field*> fields;
-    size_t next = 0;          // next step of the script
-    int64_t spanLeft = 0;     // frames left in the current hold
+    size_t next = 0;       // next step of the script
+    int64_t spanLeft = 0;  // frames left in the current hold
     int64_t total = 0;
     std::vector<uint64_t> expected;  // recorded checksums, frame 1 first
     std::ofstream record;

@@ -125,7 +125,8 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
             }
         } else {
             if (!ParseInteger(w[0], 1, 100000000, &n)) {
-                return Fail(error, lineNumber, "expected a frame count (1 or more), 'cpu' or 'joy', got '" + w[0] + "'");
+                return Fail(error, lineNumber,
+                            "expected a frame count (1 or more), 'cpu' or 'joy', got '" + w[0] + "'");
             }
             step.kind = StepKind::kHold;
             step.frames = n;

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 8;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 6, 12}, {-2, -4, -10}, {0, 0}};
-constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 6, 12}, {-1, -4, -10}, {0, 0}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 6, 12}, {-2, -4, -10}, {0, 0}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 6, 12}, {-1, -4, -10}, {0, 0}};
 
 }  // namespace
 

@@ -9,10 +9,8 @@ namespace {
 
 constexpr int32_t kId = 7;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {1, 2, 8}, {-1, -2, -6}, {0, 0}};
-constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkLA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {1, 2, 8}, {-1, -2, -6}, {0, 0}};
+constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {1, 2, 8}, {-1, -2, -6}, {0, 0}};
+constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkLA, kLinkBoth}, kKindGuard, 0, 0, {1, 2, 8}, {-1, -2, -6}, {0, 0}};
 
 }  // namespace
 

@@ -7,16 +7,16 @@
 
 namespace zuvo {
 
-#define ZUVO_DECLARE_CHARACTER(Name)                                           \
-    class Name {                                                               \
-    public:                                                                    \
-        void Setup(Fighter& f, int32_t playerNumber, int32_t joystickId);      \
-        void DefineBasicMovesA(Fighter& f);                                    \
-        void DefineBasicMovesS(Fighter& f);                                    \
-        void DefineAttacksA(Fighter& f);                                       \
-        void DefineAttacksS(Fighter& f);                                       \
-        void DefineKnockouts(Fighter& f);                                      \
-        void DefineLinks(Fighter& f);                                          \
+#define ZUVO_DECLARE_CHARACTER(Name)                                      \
+    class Name {                                                          \
+    public:                                                               \
+        void Setup(Fighter& f, int32_t playerNumber, int32_t joystickId); \
+        void DefineBasicMovesA(Fighter& f);                               \
+        void DefineBasicMovesS(Fighter& f);                               \
+        void DefineAttacksA(Fighter& f);                                  \
+        void DefineAttacksS(Fighter& f);                                  \
+        void DefineKnockouts(Fighter& f);                                 \
+        void DefineLinks(Fighter& f);                                     \
     }
 
 ZUVO_DECLARE_CHARACTER(Mamu);

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 6;
 
-constexpr BasicMoveValues kBasicA = {{kLinkRA, kLinkLA, kLinkBoth}, kKindGuardStun, -3, 0,
-                                     {1, 2, 8}, {-1, -2, -6}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0,
-                                     {1, 2, 8}, {-1, -2, -6}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkRA, kLinkLA, kLinkBoth}, kKindGuardStun, -3, 0, {1, 2, 8}, {-1, -2, -6}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0, {1, 2, 8}, {-1, -2, -6}, {6, 7}};
 
 }  // namespace
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 2;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkBoth, kLinkRA}, kKindGuardStun, -3, 0,
-                                     {2, 6, 12}, {-2, -6, -10}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuardStun, -3, 0,
-                                     {2, 6, 12}, {-2, -6, -10}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkLA, kLinkBoth, kLinkRA}, kKindGuardStun, -3, 0, {2, 6, 12}, {-2, -6, -10}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkLA, kLinkRA, kLinkBoth}, kKindGuardStun, -3, 0, {2, 6, 12}, {-2, -6, -10}, {6, 7}};
 
 }  // namespace
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 3;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuardStun, -3, 0,
-                                     {2, 4, 10}, {-1, -2, -8}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0,
-                                     {2, 4, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkLA, kLinkRA, kLinkBoth}, kKindGuardStun, -3, 0, {2, 4, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0, {2, 4, 10}, {-1, -2, -8}, {6, 7}};
 
 }  // namespace
 

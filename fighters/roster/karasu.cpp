@@ -9,10 +9,8 @@ namespace {
 
 constexpr int32_t kId = 11;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 4, 10}, {-2, -4, -8}, {0, 0}};
-constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 4, 10}, {-2, -4, -8}, {0, 0}};
+constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 4, 10}, {-2, -4, -8}, {0, 0}};
+constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 4, 10}, {-2, -4, -8}, {0, 0}};
 
 }  // namespace
 
@@ -242,8 +240,8 @@ void Karasu::DefineAttacksS(Fighter& f) {
     // S17
     f.SetDrawKeys(kStanceS, 17, -3);
     f.SetKoPictures(kStanceS, 17, 11);
-    f.SetKinds(kStanceS, 17, kKindArmoredAttack, kKindArmoredAttack, kKindArmoredAttack, kKindArmoredAttack,
-               kKindStand, kKindStand);
+    f.SetKinds(kStanceS, 17, kKindArmoredAttack, kKindArmoredAttack, kKindArmoredAttack, kKindArmoredAttack, kKindStand,
+               kKindStand);
     f.SetSprites(kStanceS, 17, 8, 11, 9, 0, 9, 1, 9, 2, 9, 3, 9, 4);
     f.SetFrames(kStanceS, 17, 3, 2, 2, 2, 3, 4);
     f.SetDx(kStanceS, 17, 4, 0, 0, 0, 0, 0);

@@ -9,10 +9,8 @@ namespace {
 
 constexpr int32_t kId = 9;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 3, 6}, {-1, -2, -4}, {0, 0}};
-constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0,
-                                     {2, 3, 6}, {-1, -2, -4}, {0, 0}};
+constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 3, 6}, {-1, -2, -4}, {0, 0}};
+constexpr BasicMoveValues kBasicS = {{kLinkLA, kLinkRA, kLinkBoth}, kKindGuard, 0, 0, {2, 3, 6}, {-1, -2, -4}, {0, 0}};
 
 }  // namespace
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 5;
 
-constexpr BasicMoveValues kBasicA = {{kLinkLA, kLinkBoth, kLinkRA}, kKindGuardStun, -3, 0,
-                                     {1, 2, 10}, {-1, -2, -8}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0,
-                                     {1, 2, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkLA, kLinkBoth, kLinkRA}, kKindGuardStun, -3, 0, {1, 2, 10}, {-1, -2, -8}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkRA, kLinkBoth, kLinkLA}, kKindGuardStun, -3, 0, {1, 2, 10}, {-1, -2, -8}, {6, 7}};
 
 }  // namespace
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr int32_t kId = 4;
 
-constexpr BasicMoveValues kBasicA = {{kLinkBoth, kLinkRA, kLinkLA}, kKindGuardStun, -3, 0,
-                                     {1, 2, 6}, {-1, -2, -4}, {6, 7}};
-constexpr BasicMoveValues kBasicS = {{kLinkRA, kLinkLA, kLinkBoth}, kKindGuardStun, -3, 0,
-                                     {1, 2, 6}, {-1, -2, -4}, {6, 7}};
+constexpr BasicMoveValues kBasicA = {
+    {kLinkBoth, kLinkRA, kLinkLA}, kKindGuardStun, -3, 0, {1, 2, 6}, {-1, -2, -4}, {6, 7}};
+constexpr BasicMoveValues kBasicS = {
+    {kLinkRA, kLinkLA, kLinkBoth}, kKindGuardStun, -3, 0, {1, 2, 6}, {-1, -2, -4}, {6, 7}};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The bout screens: the fight (intro, fight and result scenes) and practice.
 #include <cstdio>
 
-#include "game/fighter_pair.h"
 #include "game/combo_list.h"
+#include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
@@ -20,8 +20,7 @@ constexpr ScreenRect kCutInDestination{251, 151, 550, 450};
 void DrawCutIn(int32_t picture) {
     // Pictures run 0-15; anything else is not one of the four sheets' cells.
     if (picture < 0 || picture >= FightSlots::kCutInSheets * kCutInCellCount) return;
-    BlitSlot(FightSlots::kCutIns + picture / kCutInCellCount, CutInCell(picture % kCutInCellCount),
-             kCutInDestination);
+    BlitSlot(FightSlots::kCutIns + picture / kCutInCellCount, CutInCell(picture % kCutInCellCount), kCutInDestination);
 }
 
 void DrawRingOutText(ScreenRect box, const char* text) {

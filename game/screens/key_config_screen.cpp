@@ -31,17 +31,10 @@ constexpr RowPoint kDecidePoint{400, 550};
 bool ActionSource(int32_t action, ScreenRect* source) {
     int32_t row = 0;
     switch (action) {
-        case kActionGuard:
-            row = 0;
-            break;
-        case kActionLA:
-            row = 1;
-            break;
-        case kActionRA:
-            row = 2;
-            break;
-        default:
-            return false;
+        case kActionGuard: row = 0; break;
+        case kActionLA: row = 1; break;
+        case kActionRA: row = 2; break;
+        default: return false;
     }
     *source = ScreenRect{0, 30 * row, 119, 30 * row + 29};
     return true;

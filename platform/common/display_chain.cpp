@@ -62,8 +62,7 @@ Surface* GetBackBuffer(Surface* primary) {
 }
 
 bool Flip(Surface* primary) {
-    if (primary == nullptr || !primary->isPrimary || primary->backBuffer == nullptr ||
-        primary->display == nullptr) {
+    if (primary == nullptr || !primary->isPrimary || primary->backBuffer == nullptr || primary->display == nullptr) {
         return false;
     }
     Surface* back = primary->backBuffer;

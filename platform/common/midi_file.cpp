@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
 uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
 // A variable-length quantity; false when it runs past end or over 4 bytes.
@@ -45,7 +47,7 @@ bool TrackTicks(const uint8_t* p, const uint8_t* end, int64_t* ticks) {
             uint32_t len = 0;
             if (!ReadVarLen(p, end, &len) || len > static_cast<size_t>(end - p)) return false;
             p += len;
-            if (type == 0x2F) break;  // end of track
+            if (type == 0x2F) break;                    // end of track
         } else if (status == 0xF0 || status == 0xF7) {  // system exclusive
             uint32_t len = 0;
             if (!ReadVarLen(p, end, &len) || len > static_cast<size_t>(end - p)) return false;

@@ -77,8 +77,8 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
             const size_t slot = ((p * 0x9E3779B1u) >> 20) % kSlots;
             if (seenColour[slot] != p) {
                 seenColour[slot] = p;
-                seenIndex[slot] = NearestPaletteIndex(MakeRgb(static_cast<uint8_t>(p >> 16),
-                                                              static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
+                seenIndex[slot] = NearestPaletteIndex(
+                    MakeRgb(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
             }
             out[x] = seenIndex[slot];
         }
@@ -88,7 +88,9 @@ Bitmap* FromSurface(SDL_Surface* loaded) {
     return bitmap;
 }
 
-uint32_t Le32(const uint8_t* p) { return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24); }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
 
 // Sizes beyond any surface are refused before the decoder allocates for them.
 // The area is bounded too: a run-length file of a few bytes can claim a

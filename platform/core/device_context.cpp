@@ -105,8 +105,8 @@ void DrawWideLine(Surface* s, int32_t x0, int32_t y0, int32_t x1, int32_t y1, in
             disc(bx, by);
             // The band: 0 < t < len2 and |cross| <= k, both linear in px.
             const int64_t qy = 2 * int64_t{py} - ay;
-            const int64_t t0 = qy * vy - ax * vx;      // t = 2 vx px + t0
-            const int64_t c0 = -ax * vy - qy * vx;     // cross = 2 vy px + c0
+            const int64_t t0 = qy * vy - ax * vx;   // t = 2 vx px + t0
+            const int64_t c0 = -ax * vy - qy * vx;  // cross = 2 vy px + c0
             Run band{left, right};
             band.AtLeast(2 * vx, 1 - t0);
             band.AtLeast(-2 * vx, t0 - len2 + 1);
@@ -192,8 +192,7 @@ void LineTo(DeviceContext* dc, int32_t x, int32_t y) {
         const uint8_t index = dc->pen != nullptr ? dc->pen->index : NearestPaletteIndex(0);
         // Far-off coordinates would only cost time: such lines are not drawn.
         constexpr int32_t kFar = 1 << 20;
-        const bool sane = std::abs(dc->x) < kFar && std::abs(dc->y) < kFar && std::abs(x) < kFar &&
-                          std::abs(y) < kFar;
+        const bool sane = std::abs(dc->x) < kFar && std::abs(dc->y) < kFar && std::abs(x) < kFar && std::abs(y) < kFar;
         if (sane) {
             if (width <= 1) {
                 ThinLine(dc->surface, dc->x, dc->y, x, y, index);

@@ -17,9 +17,7 @@ std::array<Switch, kCount> gSwitches{};
 
 }  // namespace
 
-void SetFailure(Failure failure, bool fail) {
-    gSwitches[static_cast<size_t>(failure)] = {fail, 0};
-}
+void SetFailure(Failure failure, bool fail) { gSwitches[static_cast<size_t>(failure)] = {fail, 0}; }
 
 void SetFailureAfter(Failure failure, int32_t successes) {
     gSwitches[static_cast<size_t>(failure)] = {true, successes < 0 ? 0 : successes};

@@ -133,8 +133,8 @@ bool FindFace(const char* name, int32_t weight, std::string* file, int32_t* inde
 }
 
 bool IsSymbolFamily(const std::string& family) {
-    static const char* const kSymbolFamilies[] = {"D050000L", "Dingbats", "Standard Symbols PS", "Symbol",
-                                                  "OpenSymbol", "Wingdings"};
+    static const char* const kSymbolFamilies[] = {"D050000L", "Dingbats",   "Standard Symbols PS",
+                                                  "Symbol",   "OpenSymbol", "Wingdings"};
     for (const char* f : kSymbolFamilies)
         if (strcasecmp(family.c_str(), f) == 0) return true;
     return false;
@@ -206,8 +206,7 @@ int32_t LineWidth(Font* font, const char* text, int32_t length) {
 }
 
 // One line of text with its cell's top-left corner at (x, y), cut to clip.
-void DrawLine(DeviceContext* dc, Font* font, int32_t x, int32_t y, const char* text, int32_t length,
-              const Rect& clip) {
+void DrawLine(DeviceContext* dc, Font* font, int32_t x, int32_t y, const char* text, int32_t length, const Rect& clip) {
     Surface* s = dc->surface;
     // Pixels go where the clip and the surface meet; each row is cut to that first.
     const int64_t left = std::max(clip.left, 0), top = std::max(clip.top, 0);

@@ -12,8 +12,8 @@ const uint32_t* PaletteArgb() {
         std::array<uint32_t, kPaletteSize> t{};
         const PaletteEntry* p = FixedPalette();
         for (int32_t i = 0; i < kPaletteSize; ++i) {
-            t[static_cast<size_t>(i)] =
-                0xFF000000u | (uint32_t{p[i].r} << 16) | (uint32_t{p[i].g} << 8) | uint32_t{p[i].b};
+            t[static_cast<size_t>(i)] = 0xFF000000u | (uint32_t{p[i].r} << 16) | (uint32_t{p[i].g} << 8) |
+                                        uint32_t{p[i].b};
         }
         return t;
     }();

@@ -54,7 +54,7 @@ const Glyph& GlyphOf(Face* face, uint32_t codepoint) {
             for (int32_t y = 0; y < g.rows; ++y) {
                 const uint8_t* row = b.buffer + static_cast<ptrdiff_t>(y) * b.pitch;
                 for (int32_t x = 0; x < g.width; ++x) {
-                    const uint8_t c = b.pixel_mode == FT_PIXEL_MODE_GRAY ? row[x]
+                    const uint8_t c = b.pixel_mode == FT_PIXEL_MODE_GRAY          ? row[x]
                                       : ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 ? 255
                                                                                   : 0;
                     g.coverage[static_cast<size_t>(y * g.width + x)] = c;
@@ -93,8 +93,8 @@ std::vector<std::string> BreakLines(Face* face, const std::string& text, int32_t
                 lines.push_back(paragraph.substr(static_cast<size_t>(lineStart), static_cast<size_t>(cut - lineStart)));
                 lineStart = cut == lastSpace ? cut + 1 : cut;
                 lastSpace = -1;
-                width = WidthOf(face, paragraph.substr(static_cast<size_t>(lineStart),
-                                                       static_cast<size_t>(i - lineStart)));
+                width = WidthOf(face,
+                                paragraph.substr(static_cast<size_t>(lineStart), static_cast<size_t>(i - lineStart)));
                 continue;
             }
             if (cp == ' ') lastSpace = at;
@@ -211,8 +211,7 @@ bool DrawPicture(const char* text, const char* caption, bool withCaption, int32_
     Outline(out, {0, 0, out->width, out->height}, kFrame);
     if (withCaption) {
         DrawLine(&face, out, kPadding, headingTop, heading, kBackground);
-        Fill(out, {kPadding, textTop - kHeadingGap / 2, out->width - kPadding, textTop - kHeadingGap / 2 + 1},
-             kFrame);
+        Fill(out, {kPadding, textTop - kHeadingGap / 2, out->width - kPadding, textTop - kHeadingGap / 2 + 1}, kFrame);
     }
     for (size_t i = 0; i < lines.size(); ++i)
         DrawLine(&face, out, kPadding, textTop + face.lineHeight * static_cast<int32_t>(i), lines[i], kBackground);

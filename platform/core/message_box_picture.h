@@ -16,7 +16,7 @@ namespace platform::message_box {
 // The game's messages are Japanese: the face is asked for in that language,
 // so its kanji take their Japanese forms.
 constexpr const char* kLanguage = "ja";
-constexpr int32_t kTextPixels = 16;  // the em, in pixels
+constexpr int32_t kTextPixels = 16;                                       // the em, in pixels
 constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_RENDER | FT_LOAD_NO_BITMAP;  // grey coverage
 // Colours as 0xRRGGBB.
 constexpr uint32_t kBackground = 0xF0F0F0;

@@ -12,9 +12,8 @@ namespace platform {
 namespace {
 
 constexpr std::array<ColorRef, 8> kExtras = {
-    MakeRgb(0x30, 0x30, 0x30), MakeRgb(0x50, 0x50, 0x50), MakeRgb(0xA0, 0xA0, 0xA0),
-    MakeRgb(0xB4, 0xB4, 0xB4), MakeRgb(0xC8, 0x00, 0x00), MakeRgb(0x80, 0x80, 0x80),
-    MakeRgb(0x40, 0x40, 0x40), MakeRgb(0xC0, 0xC0, 0xC0),
+    MakeRgb(0x30, 0x30, 0x30), MakeRgb(0x50, 0x50, 0x50), MakeRgb(0xA0, 0xA0, 0xA0), MakeRgb(0xB4, 0xB4, 0xB4),
+    MakeRgb(0xC8, 0x00, 0x00), MakeRgb(0x80, 0x80, 0x80), MakeRgb(0x40, 0x40, 0x40), MakeRgb(0xC0, 0xC0, 0xC0),
 };
 
 struct Palette {
@@ -27,8 +26,7 @@ struct Palette {
         for (int32_t r = 0; r < 6; ++r)
             for (int32_t g = 0; g < 6; ++g)
                 for (int32_t b = 0; b < 6; ++b)
-                    entries[static_cast<size_t>(i++)] = {static_cast<uint8_t>(r * 51),
-                                                         static_cast<uint8_t>(g * 51),
+                    entries[static_cast<size_t>(i++)] = {static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
                                                          static_cast<uint8_t>(b * 51)};
         for (int32_t k = 0; k < 32; ++k) {
             // 2, 10, ... 250: none of them is a cube grey or an extra.

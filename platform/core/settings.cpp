@@ -65,8 +65,8 @@ int32_t ReadSettingInt(const char* section, const char* key, int32_t def, const 
         pos = end + 1;
         if (!t.empty() && t[0] == '[') {
             const size_t close = t.find(']');
-            inSection = SameName(Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)),
-                                 section);
+            inSection = SameName(
+                Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)), section);
         } else if (inSection && !t.empty() && t[0] != ';') {
             const size_t eq = t.find('=');
             if (eq != std::string_view::npos && SameName(Trim(t.substr(0, eq)), key))

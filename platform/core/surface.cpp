@@ -23,8 +23,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // The part of destination d that may be drawn: cut to the clipper when the
@@ -176,8 +175,8 @@ __attribute__((target("avx2"))) inline void PutKeyed32(uint8_t* out, __m256i p, 
 
 // The 32 bytes at p in reverse order.
 __attribute__((target("avx2"))) inline __m256i Reversed32(const uint8_t* p) {
-    const __m256i backwards = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12,
-                                               11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i backwards = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11,
+                                               10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
     return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(Load32(p), backwards), 0x4E);
 }
 
@@ -341,13 +340,13 @@ bool FillRect(Surface* dest, const Rect* destRect, uint32_t pixelValue) {
     if (!VisiblePart(dest, d, &v)) return false;
     if (Empty(v)) return true;
     const uint8_t p = static_cast<uint8_t>(pixelValue & 0xFF);
-    for (int32_t y = v.top; y < v.bottom; ++y) std::memset(Row(dest, y) + v.left, p, static_cast<size_t>(v.right - v.left));
+    for (int32_t y = v.top; y < v.bottom; ++y)
+        std::memset(Row(dest, y) + v.left, p, static_cast<size_t>(v.right - v.left));
     return true;
 }
 
 bool LockSurface(Surface* surface, SurfaceLock* out) {
-    if (surface == nullptr || out == nullptr || Busy(surface) ||
-        faults::ShouldFail(faults::Failure::kLock)) {
+    if (surface == nullptr || out == nullptr || Busy(surface) || faults::ShouldFail(faults::Failure::kLock)) {
         return false;
     }
     surface->locked = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The records behind the display's opaque handles, shared by the core and
 // the backends.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/display.h"
@@ -31,8 +31,8 @@ struct Surface {
     std::vector<uint8_t> pixels;
     bool hasColorKey = false;
     uint8_t colorKey = 0;
-    Clipper* clipper = nullptr;  // one reference held
-    DeviceContext* dc = nullptr; // the context held on it, if any
+    Clipper* clipper = nullptr;   // one reference held
+    DeviceContext* dc = nullptr;  // the context held on it, if any
     bool locked = false;
     // The flipping chain: the primary points at its back buffer and the back
     // buffer at its primary (neither reference is counted).

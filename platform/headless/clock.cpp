@@ -1,7 +1,7 @@
 // The virtual clock: it moves only when the game sleeps or a test moves it.
 #include "platform/clock.h"
-#include "platform/headless_clock.h"
 #include "headless/clock_internal.h"
+#include "platform/headless_clock.h"
 
 namespace platform {
 namespace {

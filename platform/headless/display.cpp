@@ -1,7 +1,7 @@
 // Headless display: the window is imaginary and each shown frame is kept.
-#include <vector>
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "common/backend_display.h"
 #include "core/surface_internal.h"

@@ -46,8 +46,8 @@ void Update(MusicPerformance* p) {
     if (p == nullptr || p->playing == nullptr) return;
     const uint32_t elapsed = headless::PeekClockMs() - p->playStart;
     if (elapsed < p->playing->lengthMs) return;
-    gMusic.events.push_back({headless::MusicEventKind::kEnd, p->playing->fileName,
-                             p->playStart + p->playing->lengthMs});
+    gMusic.events.push_back(
+        {headless::MusicEventKind::kEnd, p->playing->fileName, p->playStart + p->playing->lengthMs});
     if (p->notifications) p->queue.push_back({MusicNotificationKind::kSegmentEnd, p->playing});
     p->playing = nullptr;
 }

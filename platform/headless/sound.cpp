@@ -58,9 +58,7 @@ bool SetSoundCooperativeLevel(SoundDevice* device, Window*) {
     return true;
 }
 
-bool SetSpeakerConfigMono(SoundDevice* device) {
-    return device != nullptr && !ShouldFail(Failure::kSpeakerConfig);
-}
+bool SetSpeakerConfigMono(SoundDevice* device) { return device != nullptr && !ShouldFail(Failure::kSpeakerConfig); }
 
 SoundBuffer* CreatePrimarySoundBuffer(SoundDevice* device) {
     if (device == nullptr || ShouldFail(Failure::kPrimarySoundBuffer)) return nullptr;

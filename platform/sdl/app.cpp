@@ -12,9 +12,7 @@ namespace {
 
 void HandleEvent(Window* form, const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            CloseForm(form);
-            break;
+        case SDL_QUIT: CloseForm(form); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) CloseForm(form);
             break;
@@ -23,8 +21,7 @@ void HandleEvent(Window* form, const SDL_Event& e) {
             if (key != 0 && form->handlers.onKeyDown != nullptr) form->handlers.onKeyDown(form->handlers.context, key);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -2,8 +2,8 @@
 // frame of palette indices is converted into a streaming texture, shown
 // scaled with the aspect kept and nearest sampling.
 
-#include "common/backend_display.h"
 #include "platform/display.h"
+#include "common/backend_display.h"
 #include "core/frame_convert.h"
 #include "sdl/sdl_display.h"
 #include "sdl/sdl_state.h"
@@ -35,7 +35,6 @@ bool ShowsNothingUnasked() {
 }
 
 }  // namespace
-
 
 namespace backend {
 
@@ -73,8 +72,8 @@ bool TakeDisplay(Window* window) {
 bool SetMode(int32_t width, int32_t height, int32_t) {
     if (gScreen.renderer == nullptr) return false;
     if (SDL_RenderSetLogicalSize(gScreen.renderer, width, height) != 0) return false;
-    gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        width, height);
+    gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                        height);
     return gScreen.texture != nullptr;
 }
 

@@ -92,8 +92,7 @@ void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Even
                     return;
                 if (e.button.button == SDL_BUTTON_LEFT) pressed = false;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -66,9 +66,7 @@ const char* SoundfontPath() {
     return kCandidates[0];
 }
 
-void SilenceNow(MusicPerformance* p) {
-    fluid_synth_all_sounds_off(p->synth, -1);
-}
+void SilenceNow(MusicPerformance* p) { fluid_synth_all_sounds_off(p->synth, -1); }
 
 // Deleting the player takes its step off the synth: nothing of it runs
 // after this (called with the lock held, so the synth is not rendering).
@@ -107,9 +105,9 @@ void Render(void* udata, Uint8* stream, int len) {
             const int32_t l = p->scratch[static_cast<size_t>(2 * f)], r = p->scratch[static_cast<size_t>(2 * f + 1)];
             for (int c = 0; c < channels; ++c) {
                 out[f * channels + c] = c == 0 && channels == 1 ? static_cast<int16_t>((l + r) / 2)
-                                        : c == 0              ? static_cast<int16_t>(l)
-                                        : c == 1              ? static_cast<int16_t>(r)
-                                                              : 0;
+                                        : c == 0                ? static_cast<int16_t>(l)
+                                        : c == 1                ? static_cast<int16_t>(r)
+                                                                : 0;
             }
         }
     }

@@ -49,8 +49,8 @@ bool Convert(SoundBuffer* b) {
     SDL_AudioCVT cvt;
     const SDL_AudioFormat from = b->format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(b->format.channels),
-                          static_cast<int>(b->format.samplesPerSecond), spec.format,
-                          static_cast<Uint8>(spec.channels), spec.frequency) < 0) {
+                          static_cast<int>(b->format.samplesPerSecond), spec.format, static_cast<Uint8>(spec.channels),
+                          spec.frequency) < 0) {
         return false;
     }
     // Whole sample frames only.
@@ -108,8 +108,7 @@ SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& forma
     SDL_AudioCVT probe;
     if (SDL_BuildAudioCVT(&probe, format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
                           static_cast<Uint8>(format.channels), static_cast<int>(format.samplesPerSecond),
-                          device->spec.format, static_cast<Uint8>(device->spec.channels),
-                          device->spec.frequency) < 0) {
+                          device->spec.format, static_cast<Uint8>(device->spec.channels), device->spec.frequency) < 0) {
         return nullptr;
     }
     auto* b = new SoundBuffer;

@@ -2,8 +2,8 @@
 
 #include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "game/fighter_pair.h"
 #include "fighters/random.h"
+#include "game/fighter_pair.h"
 #include "tests/fighters/engine_support.h"
 
 namespace zuvo {
@@ -155,11 +155,26 @@ TEST_F(AttackResolution, DefenderKindChoosesTheOutcome) {
         int32_t code;
     };
     const Case cases[] = {
-        {kKindFiller, 0},  {kKindStand, 2},      {kKindSwitch, 2},       {kKindGuard, 8},
-        {kKindLightReaction, 2}, {kKindHeavyReaction, 2}, {kKindKnockDownReaction, 2}, {kKindGuardStun, 8},
-        {kKindLightStun, 2}, {kKindHeavyStun, 2},  {kKindKnockDownStun, 2}, {kKindFall, 2},
-        {kKindStagger, 2},  {kKindDash, 5},       {kKindBackStep, 2},     {kKindAttack, 5},
-        {kKindArmoredAttack, 5}, {kKindTradingAttack, 5}, {kKindVictory, 2}, {19, 0},
+        {kKindFiller, 0},
+        {kKindStand, 2},
+        {kKindSwitch, 2},
+        {kKindGuard, 8},
+        {kKindLightReaction, 2},
+        {kKindHeavyReaction, 2},
+        {kKindKnockDownReaction, 2},
+        {kKindGuardStun, 8},
+        {kKindLightStun, 2},
+        {kKindHeavyStun, 2},
+        {kKindKnockDownStun, 2},
+        {kKindFall, 2},
+        {kKindStagger, 2},
+        {kKindDash, 5},
+        {kKindBackStep, 2},
+        {kKindAttack, 5},
+        {kKindArmoredAttack, 5},
+        {kKindTradingAttack, 5},
+        {kKindVictory, 2},
+        {19, 0},
         {-1, 0},
     };
     for (const Case& c : cases) {

@@ -336,7 +336,7 @@ TEST_F(ComputerOpponent, ThresholdTables) {
         int32_t threshold;
         int32_t drawRange;
     };
-    const Case cases[] = {{0, 4, 2}, {1, 5, 4}, {2, 5, 4}, {3, 6, 7}, {4, 6, 7},
+    const Case cases[] = {{0, 4, 2}, {1, 5, 4}, {2, 5, 4},  {3, 6, 7},  {4, 6, 7},
                           {5, 7, 9}, {6, 7, 9}, {7, 8, 10}, {8, 8, 10}, {9, 9, 10}};
     for (const Case& c : cases) {
         for (uint32_t seed : {1u, 77u, 4242u}) {

@@ -86,9 +86,9 @@ TEST_F(InputTest, GuardRuleByPhaseKind) {
         int32_t secondPoll;
     };
     const Case cases[] = {
-        {1, 10, 10}, {2, 10, 10}, {3, 10, 10}, {4, 10, 10}, {5, 10, 10}, {6, 10, 10}, {13, 10, 10}, {14, 10, 10},
-        {11, 10, 0}, {12, 10, 0}, {15, 10, 0},  {17, 10, 0}, {18, 10, 0},
-        {0, 0, 0},   {7, 0, 0},   {8, 0, 0},   {9, 0, 0},   {10, 0, 0},  {16, 0, 0},   {42, 0, 0},
+        {1, 10, 10},  {2, 10, 10}, {3, 10, 10}, {4, 10, 10}, {5, 10, 10}, {6, 10, 10}, {13, 10, 10},
+        {14, 10, 10}, {11, 10, 0}, {12, 10, 0}, {15, 10, 0}, {17, 10, 0}, {18, 10, 0}, {0, 0, 0},
+        {7, 0, 0},    {8, 0, 0},   {9, 0, 0},   {10, 0, 0},  {16, 0, 0},  {42, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -126,8 +126,8 @@ TEST_F(InputTest, StickDirectionsAndMirroring) {
         int32_t link;
     };
     const Case cases[] = {
-        {1, 65535, 32767, 3, kLinkToward}, {1, 0, 32767, 7, kLinkAway},  {2, 0, 32767, 3, kLinkToward},
-        {2, 65535, 32767, 7, kLinkAway},   {1, 32767, 0, 1, kLinkUp},    {1, 32767, 65535, 5, kLinkDown},
+        {1, 65535, 32767, 3, kLinkToward}, {1, 0, 32767, 7, kLinkAway},     {2, 0, 32767, 3, kLinkToward},
+        {2, 65535, 32767, 7, kLinkAway},   {1, 32767, 0, 1, kLinkUp},       {1, 32767, 65535, 5, kLinkDown},
         {1, 65535, 0, 3, kLinkToward},     {1, 34567, 32767, 0, kLinkNone}, {1, 34568, 32767, 3, kLinkToward},
     };
     for (const Case& c : cases) {
@@ -157,11 +157,21 @@ TEST_F(InputTest, KeyboardLayouts) {
     };
     using namespace platform;
     const Case cases[] = {
-        {1, {kKeyW, kKeyA}, 7},          {1, {kKeyW}, 1},           {1, {kKeyS}, 5},
-        {1, {kKeyW, kKeyS}, 1},          {1, {kKeyA, kKeyD}, 7},    {1, {kKeyD}, 3},
-        {1, {kKeyH, kKeyJ}, 60},         {1, {kKeyG, kKeyW}, 11},   {1, {kKeyG, kKeyS}, 15},
-        {2, {kKeyLeft}, 3},              {2, {kKeyRight}, 7},       {2, {kKeyUp}, 1},
-        {2, {kKeyNumpad2}, 20},          {2, {kKeyNumpad3}, 40},    {2, {kKeyNumpad1, kKeyDown}, 15},
+        {1, {kKeyW, kKeyA}, 7},
+        {1, {kKeyW}, 1},
+        {1, {kKeyS}, 5},
+        {1, {kKeyW, kKeyS}, 1},
+        {1, {kKeyA, kKeyD}, 7},
+        {1, {kKeyD}, 3},
+        {1, {kKeyH, kKeyJ}, 60},
+        {1, {kKeyG, kKeyW}, 11},
+        {1, {kKeyG, kKeyS}, 15},
+        {2, {kKeyLeft}, 3},
+        {2, {kKeyRight}, 7},
+        {2, {kKeyUp}, 1},
+        {2, {kKeyNumpad2}, 20},
+        {2, {kKeyNumpad3}, 40},
+        {2, {kKeyNumpad1, kKeyDown}, 15},
         {1, {kKeyLeft, kKeyNumpad2}, 0},  // the other player's keys
     };
     for (const Case& c : cases) {

@@ -7,9 +7,9 @@
 
 #include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
-#include "game/fighter_pair.h"
 #include "fighters/roster_dispatch.h"
 #include "fighters/roster_table.h"
+#include "game/fighter_pair.h"
 
 namespace zuvo::soak {
 
@@ -179,8 +179,7 @@ inline Report Run(const Pairing& p, int32_t frames) {
         detail::CheckFighter(report, gRight, "right", "after the resolution");
         if (gLeft.life > leftLifeStepped || gRight.life > rightLifeStepped)
             detail::Violation(report, "life rose in the resolution");
-        if (gLeft.life < leftLifeStepped && leftHitCode == 0)
-            detail::Violation(report, "left lost life without a hit");
+        if (gLeft.life < leftLifeStepped && leftHitCode == 0) detail::Violation(report, "left lost life without a hit");
         if (gRight.life < rightLifeStepped && rightHitCode == 0)
             detail::Violation(report, "right lost life without a hit");
         if (gLeft.hitScratch != 0 || gRight.hitScratch != 0) detail::Violation(report, "hit scratch left set");

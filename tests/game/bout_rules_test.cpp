@@ -104,7 +104,7 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     EXPECT_EQ(gc.shakeY, -10);  // lifted by a third of the remaining stun
     EXPECT_EQ(gc.shakeX, r == 0 ? 0 : (r <= 4 ? -6 : 6));
     EXPECT_EQ(gRandom.seed, expected.seed);  // one draw: the right fighter stands
-    EXPECT_EQ(gLeft.x, leftX);                // nothing moves
+    EXPECT_EQ(gLeft.x, leftX);               // nothing moves
 
     // Later in the stun the stage is lowered; a second stunned fighter draws
     // again even when its offset is not taken.
@@ -239,8 +239,8 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
         int32_t code;
         int32_t entry;  // in the left player's set; -1 for silence
     };
-    const SoundCase cases[] = {{1, 0}, {3, 0}, {4, 1}, {6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5},
-                               {0, -1}, {11, -1}, {-1, -1}};
+    const SoundCase cases[] = {{1, 0}, {3, 0},  {4, 1},  {6, 1},   {7, 2},  {8, 3},
+                               {9, 4}, {10, 5}, {0, -1}, {11, -1}, {-1, -1}};
     for (const SoundCase& c : cases) {
         for (int32_t side = 0; side < 2; ++side) {
             platform::headless::ClearSoundEvents();
@@ -250,8 +250,7 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
             for (const auto& e : platform::headless::SoundEvents()) {
                 if (e.kind == platform::headless::SoundEventKind::kPlay) played = e.bufferId;
             }
-            const int32_t want =
-                c.entry < 0 ? -1 : platform::headless::SoundBufferId(SoundBuffers[c.entry + 6 * side]);
+            const int32_t want = c.entry < 0 ? -1 : platform::headless::SoundBufferId(SoundBuffers[c.entry + 6 * side]);
             EXPECT_EQ(played, want) << "code " << c.code << " side " << side;
         }
     }

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/fault_switches.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "tests/game/game_fixture.h"
@@ -17,8 +17,8 @@ namespace {
 namespace hl = platform::headless;
 
 struct TimerCase {
-    uint32_t start;   // clock when the frame starts
-    uint32_t took;    // ms the frame's work takes
+    uint32_t start;      // clock when the frame starts
+    uint32_t took;       // ms the frame's work takes
     bool resetMidFrame;  // a scene entry during the frame
     int64_t sleeps;
     uint32_t slept;
@@ -30,9 +30,9 @@ TEST(FrameTimerTest, SleepsOutThePeriodOnlyWhenTheFrameWasShorter) {
         {1000, 15, false, 1, 25, 40},
         {1000, 0, false, 1, 40, 40},
         {1000, 40, false, 0, 0, 40},
-        {1000, 55, false, 0, 0, 55},       // no catch-up later
-        {0xFFFFFFF0u, 16, false, 1, 24, 40},  // across the clock's wrap
-        {1000, 5, true, 0, 0, 1005},        // the entry reset the start to 0
+        {1000, 55, false, 0, 0, 55},                                      // no catch-up later
+        {0xFFFFFFF0u, 16, false, 1, 24, 40},                              // across the clock's wrap
+        {1000, 5, true, 0, 0, 1005},                                      // the entry reset the start to 0
         {0x80000010u, 5, true, 0, 0, static_cast<int32_t>(0x80000015u)},  // negative: no sleep
     };
     for (const TimerCase& c : cases) {

@@ -1,7 +1,6 @@
 // Spark and cursor boxes: their shapes, slots and lifetimes.
 #include <gtest/gtest.h>
 
-
 #include "game/box_effect.h"
 
 namespace zuvo {
@@ -13,12 +12,12 @@ struct Box {
 };
 
 Box Box1(const BoxEffect& e, int32_t f) {
-    return Box{e.pair1CornerA[f].x + e.anchor1.x, e.pair1CornerA[f].y + e.anchor1.y,
-               e.pair1CornerB[f].x + e.anchor1.x, e.pair1CornerB[f].y + e.anchor1.y};
+    return Box{e.pair1CornerA[f].x + e.anchor1.x, e.pair1CornerA[f].y + e.anchor1.y, e.pair1CornerB[f].x + e.anchor1.x,
+               e.pair1CornerB[f].y + e.anchor1.y};
 }
 Box Box2(const BoxEffect& e, int32_t f) {
-    return Box{e.pair2CornerA[f].x + e.anchor2.x, e.pair2CornerA[f].y + e.anchor2.y,
-               e.pair2CornerB[f].x + e.anchor2.x, e.pair2CornerB[f].y + e.anchor2.y};
+    return Box{e.pair2CornerA[f].x + e.anchor2.x, e.pair2CornerA[f].y + e.anchor2.y, e.pair2CornerB[f].x + e.anchor2.x,
+               e.pair2CornerB[f].y + e.anchor2.y};
 }
 
 // Field by field: the records have padding that a byte compare would read.
@@ -97,8 +96,11 @@ TEST(BoxEffectShapes, RightPlayersSparksAreShiftedNotMirrored) {
 TEST(BoxEffectShapes, CursorShrinksOntoTheRowAndHolds) {
     static BoxEffectSet set{};
     set.Preset(kBoxPresetCursorMenu);
-    const Box expected[] = {{-356, -164, 356, 164}, {-312, -128, 312, 128}, {-268, -92, 268, 92},
-                            {-224, -56, 224, 56},   {-180, -20, 180, 20}};
+    const Box expected[] = {{-356, -164, 356, 164},
+                            {-312, -128, 312, 128},
+                            {-268, -92, 268, 92},
+                            {-224, -56, 224, 56},
+                            {-180, -20, 180, 20}};
     set.StartCursor();
     const BoxEffect& cursor = set.elements[kBoxCursorElement];
     EXPECT_EQ(Box2(cursor, 0), (Box{0, 0, 0, 0}));  // zero-size: shows from frame 1

@@ -114,8 +114,8 @@ protected:
         });
         PutSolid(FightSlots::kCutIns + 3, 600, 600, kPurple);
         g.hitStop = 4;
-        gRight.Current().koPicture = 6;   // slot 34, cell 2
-        gLeft.Current().koPicture = 13;   // slot 36, cell 1
+        gRight.Current().koPicture = 6;  // slot 34, cell 2
+        gLeft.Current().koPicture = 13;  // slot 36, cell 1
     }
 };
 
@@ -301,8 +301,8 @@ TEST_F(FightScreenTest, WithoutADeviceContextTheBlitsAreStillPresented) {
     EXPECT_EQ(platform::headless::PresentedFrameCount(), before + 1);
     const LinePoint p = Along(g.gauges[0], 400);
     EXPECT_EQ(Shown(p.x, p.y), OnPalette(kStageGreen));  // no gauge line
-    EXPECT_EQ(Shown(100, 146), OnPalette(kBrown));        // the frame after it
-    EXPECT_EQ(Shown(401, 120), OnPalette(kStageGreen));   // no rule
+    EXPECT_EQ(Shown(100, 146), OnPalette(kBrown));       // the frame after it
+    EXPECT_EQ(Shown(401, 120), OnPalette(kStageGreen));  // no rule
 }
 
 // The text a reference device context draws, in the practice screen's red,

@@ -13,9 +13,9 @@
 #include "media/display.h"
 #include "media/gdi_objects.h"
 #include "media/surface_table.h"
+#include "platform/fault_switches.h"
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
-#include "platform/fault_switches.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuvo::testing {

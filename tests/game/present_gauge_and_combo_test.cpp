@@ -21,9 +21,7 @@ TEST(GaugeGeometry, FillEndTruncatesTowardZeroOnBothAxes) {
         {1, 1200, 600, 651, 138},   // the right life gauge mirrors the left
         {0, 1200, 1, 29, 158},      // less than a pixel: a zero-length red line
         {0, 1200, 1200, 274, 117},  // full: the whole line
-        {2, 1200, 1200, 127, 456},
-        {3, 1200, 1200, 675, 456},
-        {3, 1200, 0, 771, 396},
+        {2, 1200, 1200, 127, 456}, {3, 1200, 1200, 675, 456}, {3, 1200, 0, 771, 396},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -84,7 +84,7 @@ class KeyConfigScreenTest : public PresentTest {
 protected:
     void SetUp() override {
         PresentTest::SetUp();
-        PutPicture(18, 270, 240, StripPixel);  // button labels
+        PutPicture(18, 270, 240, StripPixel);                                               // button labels
         PutPicture(20, 120, 90, [](int32_t, int32_t y) { return RowColour(8 + y / 30); });  // actions
         PutPicture(19, 120, 60, [](int32_t x, int32_t) { return x < 60 ? kLeftYellow : kRightCyan; });
         PutSolid(31, 360, 40, kPurple);
@@ -182,8 +182,12 @@ TEST_F(PresentTest, EndingAndGameOverLinesSweepIntoPlace) {
         int32_t ladderPos, frame, lineY, lineX;
     };
     const Case cases[] = {
-        {kLadderCleared, 0, 30, 390},  {kLadderCleared, 20, 90, 470}, {kLadderCleared, 60, 150, 610},
-        {3, 10, 410, 420},             {3, 30, 450, 500},             {3, 79, 450, 600},
+        {kLadderCleared, 0, 30, 390},
+        {kLadderCleared, 20, 90, 470},
+        {kLadderCleared, 60, 150, 610},
+        {3, 10, 410, 420},
+        {3, 30, 450, 500},
+        {3, 79, 450, 600},
     };
     for (const Case& c : cases) {
         g.mode = kModeArcadeLevel1;

@@ -95,8 +95,7 @@ private:
             case kSceneTitle:
                 if (stage_ == Stage::kArcade && losses_ > 0) stage_ = Stage::kVersus;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -192,8 +191,7 @@ private:
                     confirming_ = true;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (confirming_ && gc.scene == kSceneTitle) stage_ = Stage::kDone;
     }
@@ -267,11 +265,11 @@ TEST(Playthrough, ArcadeVersusPracticeAndKeyConfiguration) {
 
     EXPECT_TRUE(session.Done()) << "the session did not finish in " << kFrameBudget << " frames";
     const std::vector<int32_t> expected = {
-        kSceneTitle, kSceneMenu, kSceneSelect, kSceneIntro, kSceneFight, kSceneResult,  // bout won
-        kSceneIntro, kSceneFight, kSceneResult, kSceneOver,                            // bout lost
-        kSceneTitle, kSceneMenu, kSceneSelect, kSceneIntro, kSceneFight, kSceneResult,  // versus
-        kSceneSelect, kSceneTitle, kSceneMenu, kSceneSelect, kScenePractice,           // practice
-        kSceneTitle, kSceneMenu, kSceneKeyConfig, kSceneTitle,                         // key configuration
+        kSceneTitle,  kSceneMenu,  kSceneSelect,    kSceneIntro,  kSceneFight,    kSceneResult,  // bout won
+        kSceneIntro,  kSceneFight, kSceneResult,    kSceneOver,                                  // bout lost
+        kSceneTitle,  kSceneMenu,  kSceneSelect,    kSceneIntro,  kSceneFight,    kSceneResult,  // versus
+        kSceneSelect, kSceneTitle, kSceneMenu,      kSceneSelect, kScenePractice,                // practice
+        kSceneTitle,  kSceneMenu,  kSceneKeyConfig, kSceneTitle,                                 // key configuration
     };
     EXPECT_TRUE(InOrder(session.Scenes(), expected));
     EXPECT_GE(session.Wins(), 2);

@@ -2,8 +2,8 @@
 // bout, Esc, the game speed and the key configuration's saving.
 #include <fstream>
 
-#include "tests/game/game_fixture.h"
 #include "platform/headless_input.h"
+#include "tests/game/game_fixture.h"
 
 namespace zuvo::testing {
 namespace {

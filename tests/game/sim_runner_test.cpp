@@ -50,9 +50,10 @@ TEST(SimScriptTest, BadLinesNameTheirLineNumber) {
 TEST(SimScriptTest, SpansSettingsAndKeys) {
     sim::Script script;
     std::string error;
-    ASSERT_TRUE(sim::ParseScript("# start\n\n60\n2 W num3 ESC\njoy 1 0 65535 0x81 # hold\ncpu right 2\n"
-                                 "joy 1 off\n5 left f4\n",
-                                 &script, &error))
+    ASSERT_TRUE(
+        sim::ParseScript("# start\n\n60\n2 W num3 ESC\njoy 1 0 65535 0x81 # hold\ncpu right 2\n"
+                         "joy 1 off\n5 left f4\n",
+                         &script, &error))
         << error;
     ASSERT_EQ(script.steps.size(), 6u);
     EXPECT_EQ(script.TotalFrames(), 67);
@@ -114,8 +115,7 @@ TEST_F(SimRunTest, ThroughTheMenusIntoAFightAndBackToTheTitleByEsc) {
     // Arcade: title, decide in the menu and in the select, the intro's 110
     // frames, a few fight frames, then Esc; a second Esc (a key repeat)
     // arrives in the title and closes the game.
-    const auto lines =
-        Run("62\n1 h\n3\n1 h\n115\n1 esc\n2\n1 esc\n4\n", {"scene", "mode", "right.characterId"});
+    const auto lines = Run("62\n1 h\n3\n1 h\n115\n1 esc\n2\n1 esc\n4\n", {"scene", "mode", "right.characterId"});
     ASSERT_EQ(lines.size(), 186u);
     EXPECT_EQ(lines.back(), "{\"event\":\"closed\",\"frame\":185}");
     EXPECT_EQ(lines[59], "{\"frame\":60,\"scene\":1,\"mode\":1,\"right.characterId\":1}");
@@ -190,8 +190,8 @@ TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
     // Arcade: into the fight, a few frames in; the last line shows the state
     // the run ended in.
     const auto lines = Run("62\n1 h\n3\n1 h\n115\n",
-                           {"left.lifeCeiling", "right.moveTable.moves[0][12].phases[2].damage",
-                            "banners[0][1].x", "period", "left.kind", "random.seed", "frameTimer.elapsed"});
+                           {"left.lifeCeiling", "right.moveTable.moves[0][12].phases[2].damage", "banners[0][1].x",
+                            "period", "left.kind", "random.seed", "frameTimer.elapsed"});
     ASSERT_EQ(lines.size(), 182u);
     const GameContext& c = gForm1.context;
     EXPECT_EQ(lines.back(), "{\"frame\":182,\"left.lifeCeiling\":" + std::to_string(gLeft.lifeCeiling) +
@@ -208,11 +208,12 @@ TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
 TEST(SimFieldsTest, TheTracesOwnNamesComeFirstAndEveryNameOnce) {
     const std::vector<std::string> names = sim::FieldNames();
     const std::vector<std::string> traced = {
-        "scene", "sceneFrame", "mode", "ladderPos", "leftHitCode", "rightHitCode", "hitStop", "hitStopCount",
-        "shakeX", "shakeY", "leftDone", "rightDone", "leftWon", "rightWon", "joystickCount", "leftKeyCursor",
-        "rightKeyCursor", "period", "left.x", "left.y", "left.life", "left.stamina", "left.phase", "left.kind",
-        "left.ringOuts", "left.characterId", "left.cpuLevel", "right.x", "right.y", "right.life",
-        "right.stamina", "right.phase", "right.kind", "right.ringOuts", "right.characterId", "right.cpuLevel"};
+        "scene",         "sceneFrame",       "mode",          "ladderPos",      "leftHitCode",       "rightHitCode",
+        "hitStop",       "hitStopCount",     "shakeX",        "shakeY",         "leftDone",          "rightDone",
+        "leftWon",       "rightWon",         "joystickCount", "leftKeyCursor",  "rightKeyCursor",    "period",
+        "left.x",        "left.y",           "left.life",     "left.stamina",   "left.phase",        "left.kind",
+        "left.ringOuts", "left.characterId", "left.cpuLevel", "right.x",        "right.y",           "right.life",
+        "right.stamina", "right.phase",      "right.kind",    "right.ringOuts", "right.characterId", "right.cpuLevel"};
     ASSERT_GT(names.size(), traced.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(traced.size())),
               traced);
@@ -233,8 +234,8 @@ TEST(SimFieldsTest, TheDeviceRecordsIntegersFollowAndItsHandlesAreLeftOut) {
                              "gdi.textRect.right", "sound.ready", "music.slots[3].length"}) {
         EXPECT_TRUE(sim::IsFieldName(name)) << name;
     }
-    for (const char* name : {"display.directDraw", "surfaces[0]", "gdi.HudFont", "soundBuffers[14]",
-                             "music.slots[0].segment"}) {
+    for (const char* name :
+         {"display.directDraw", "surfaces[0]", "gdi.HudFont", "soundBuffers[14]", "music.slots[0].segment"}) {
         EXPECT_FALSE(sim::IsFieldName(name)) << name;
     }
 }

@@ -36,7 +36,6 @@ protected:
         a.insert(b.begin(), b.end());
         return a;
     }
-
 };
 
 TEST_F(BitmapSets, EachSetFillsItsSlots) {
@@ -156,9 +155,9 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
         char letter;
         int32_t sheet9File;  // 0 A ... 6 AT5
     };
-    const Case cases[] = {{1, "p_mamu", 'm', 5}, {2, "p_horn", 'h', 6},   {3, "p_hyou", 'y', 6},
-                          {4, "p_venom", 'v', 6}, {5, "p_tori", 't', 6},  {6, "p_doku", 'd', 6},
-                          {7, "p_carni", 'f', 2}, {8, "p_august", 'o', 6}, {9, "p_toguro", 'g', 6},
+    const Case cases[] = {{1, "p_mamu", 'm', 5},   {2, "p_horn", 'h', 6},   {3, "p_hyou", 'y', 6},
+                          {4, "p_venom", 'v', 6},  {5, "p_tori", 't', 6},   {6, "p_doku", 'd', 6},
+                          {7, "p_carni", 'f', 2},  {8, "p_august", 'o', 6}, {9, "p_toguro", 'g', 6},
                           {10, "p_syamo", 'k', 6}, {11, "p_karasu", 'q', 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -201,9 +200,9 @@ TEST(CellRects, GridsOf199And299PixelCells) {
         const platform::Rect& cell;
         platform::Rect expected;
     };
-    const Case cases[] = {{SpriteCells[0], {0, 0, 199, 199}},       {SpriteCells[5], {200, 200, 399, 399}},
-                          {SpriteCells[3], {600, 0, 799, 199}},     {SpriteCells[11], {600, 400, 799, 599}},
-                          {CutInCells[0], {0, 0, 299, 299}},        {CutInCells[1], {300, 0, 599, 299}},
+    const Case cases[] = {{SpriteCells[0], {0, 0, 199, 199}},   {SpriteCells[5], {200, 200, 399, 399}},
+                          {SpriteCells[3], {600, 0, 799, 199}}, {SpriteCells[11], {600, 400, 799, 599}},
+                          {CutInCells[0], {0, 0, 299, 299}},    {CutInCells[1], {300, 0, 599, 299}},
                           {CutInCells[3], {300, 300, 599, 599}}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.cell.left, c.expected.left);

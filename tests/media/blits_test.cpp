@@ -45,7 +45,6 @@ protected:
         ~Back() { platform::UnlockSurface(DisplayState::backBuffer); }
         uint8_t At(int32_t x, int32_t y) const { return lock.pixels[y * lock.pitch + x]; }
     };
-
 };
 
 TEST_F(Blits, StageFollowsTheCameraAndTheShake) {

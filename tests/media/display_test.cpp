@@ -29,7 +29,6 @@ protected:
         platform::UnlockSurface(surface);
         return v;
     }
-
 };
 
 TEST_F(Display, StartLoadsTheFirstBitmapsAndPresents) {

@@ -60,8 +60,8 @@ TEST_F(GdiTest, PensDrawTheirWidthAndColour) {
 }
 
 // The pixels a 1-pixel outline sets, as (x, y) pairs.
-std::set<std::pair<int32_t, int32_t>> OutlinePixels(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                                    int32_t* endX, int32_t* endY) {
+std::set<std::pair<int32_t, int32_t>> OutlinePixels(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t* endX,
+                                                    int32_t* endY) {
     platform::FillRect(DisplayState::backBuffer, nullptr, 0);
     platform::DeviceContext* dc = platform::GetSurfaceDC(DisplayState::backBuffer);
     platform::Pen* pen = platform::CreatePen(1, 0xFFFFFF);

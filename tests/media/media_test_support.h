@@ -19,10 +19,10 @@
 #include "media/sound_effects.h"
 #include "media/surface_table.h"
 #include "platform/display.h"
+#include "platform/fault_switches.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "platform/resources.h"
@@ -80,11 +80,11 @@ inline void WriteBmp(const std::string& path, int32_t width, int32_t height, pla
 
 // A minimal standard MIDI file: one track, one note, end of track.
 inline void WriteMidi(const std::string& path) {
-    const uint8_t bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,   // header, 96 ticks a beat
-                             'M', 'T', 'r', 'k', 0, 0, 0, 12,                     // track of 12 bytes
-                             0x00, 0x90, 60, 100,                                // note on
-                             0x60, 0x80, 60, 0,                                  // note off a beat later
-                             0x00, 0xFF, 0x2F, 0x00};                            // end of track
+    const uint8_t bytes[] = {'M',  'T',  'h',  'd', 0, 0, 0, 6,  0, 0, 0, 1, 0, 96,  // header, 96 ticks a beat
+                             'M',  'T',  'r',  'k', 0, 0, 0, 12,                     // track of 12 bytes
+                             0x00, 0x90, 60,   100,                                  // note on
+                             0x60, 0x80, 60,   0,                                    // note off a beat later
+                             0x00, 0xFF, 0x2F, 0x00};                                // end of track
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes, 1, sizeof bytes, f);
     std::fclose(f);
@@ -93,18 +93,49 @@ inline void WriteMidi(const std::string& path) {
 // Every bitmap path the display start, the six scene sets and the eleven
 // characters read, below "zuvo_gazou/".
 inline std::vector<std::string> AllImagePaths() {
-    std::vector<std::string> paths = {
-        "fight/DOWN.bmp", "fight/DAMAGER.bmp", "fight/DAMAGEL.bmp", "fight/Return.bmp", "fight/Stage.bmp",
-        "fight/Practice.bmp", "fight/messages/mSTART.bmp", "fight/messages/mFIGHT.bmp",
-        "fight/messages/gMESSAGE1.bmp", "fight/messages/gMESSAGE2.bmp", "fight/messages/gMESSAGE3.bmp",
-        "fight/messages/gMESSAGE4.bmp", "fight/messages/gMESSAGE5.bmp", "fight/gray.bmp", "fight/gages_v.bmp",
-        "fight/gages_s.bmp", "fight/KOFS1.bmp", "fight/KOFS2.bmp", "fight/KOFS3.bmp", "fight/KOFS4.bmp",
-        "select/NameBar.bmp", "select/ShadowBar.bmp", "select/Return.bmp", "select/gray.bmp",
-        "start/Zuvo_Title.bmp", "start/StartBar.bmp", "start/ShadowBar.bmp", "start/End.bmp", "start/gray.bmp",
-        "key/setumei.bmp", "key/button_array.bmp", "key/cursor.bmp", "key/ButtonCtrl.bmp", "key/decide.bmp",
-        "key/Joypad.bmp", "key/Return.bmp", "key/gray.bmp", "key/m1PCOM.bmp", "key/m2PCOM.bmp", "gray.bmp",
-        "over/over1.bmp", "over/over2.bmp"};
-    const char* folders[11] = {"p_mamu", "p_horn", "p_hyou",   "p_venom",  "p_tori",  "p_doku",
+    std::vector<std::string> paths = {"fight/DOWN.bmp",
+                                      "fight/DAMAGER.bmp",
+                                      "fight/DAMAGEL.bmp",
+                                      "fight/Return.bmp",
+                                      "fight/Stage.bmp",
+                                      "fight/Practice.bmp",
+                                      "fight/messages/mSTART.bmp",
+                                      "fight/messages/mFIGHT.bmp",
+                                      "fight/messages/gMESSAGE1.bmp",
+                                      "fight/messages/gMESSAGE2.bmp",
+                                      "fight/messages/gMESSAGE3.bmp",
+                                      "fight/messages/gMESSAGE4.bmp",
+                                      "fight/messages/gMESSAGE5.bmp",
+                                      "fight/gray.bmp",
+                                      "fight/gages_v.bmp",
+                                      "fight/gages_s.bmp",
+                                      "fight/KOFS1.bmp",
+                                      "fight/KOFS2.bmp",
+                                      "fight/KOFS3.bmp",
+                                      "fight/KOFS4.bmp",
+                                      "select/NameBar.bmp",
+                                      "select/ShadowBar.bmp",
+                                      "select/Return.bmp",
+                                      "select/gray.bmp",
+                                      "start/Zuvo_Title.bmp",
+                                      "start/StartBar.bmp",
+                                      "start/ShadowBar.bmp",
+                                      "start/End.bmp",
+                                      "start/gray.bmp",
+                                      "key/setumei.bmp",
+                                      "key/button_array.bmp",
+                                      "key/cursor.bmp",
+                                      "key/ButtonCtrl.bmp",
+                                      "key/decide.bmp",
+                                      "key/Joypad.bmp",
+                                      "key/Return.bmp",
+                                      "key/gray.bmp",
+                                      "key/m1PCOM.bmp",
+                                      "key/m2PCOM.bmp",
+                                      "gray.bmp",
+                                      "over/over1.bmp",
+                                      "over/over2.bmp"};
+    const char* folders[11] = {"p_mamu",  "p_horn",   "p_hyou",   "p_venom", "p_tori",  "p_doku",
                                "p_carni", "p_august", "p_toguro", "p_syamo", "p_karasu"};
     const char letters[11] = {'m', 'h', 'y', 'v', 't', 'd', 'f', 'o', 'g', 'k', 'q'};
     const char* suffixes[7] = {"A", "S", "AT1", "AT2", "AT3", "AT4", "AT5"};

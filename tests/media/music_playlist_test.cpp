@@ -49,7 +49,6 @@ protected:
         for (const auto& e : platform::headless::MusicEvents()) n += e.kind == kind;
         return n;
     }
-
 };
 
 TEST_F(Music, PlaylistLoopsAndMovesOnOnlyAtANaturalEnd) {
@@ -214,8 +213,8 @@ TEST_F(Music, ShutdownReportsRefusedStepsAndGoesOn) {
     platform::faults::SetFailure(Failure::kMusicCloseDown, true);
     EXPECT_EQ(StopMusic(), 1);
     EXPECT_EQ(CloseDM(), 1);
-    const std::vector<std::string> expected = {"演奏停止失敗", kUnload, kUnload + "3", kUnload, kUnload + "4",
-                                               "IDirectMusicPerformance::CloseDown失敗"};
+    const std::vector<std::string> expected = {"演奏停止失敗", kUnload,       kUnload + "3",
+                                               kUnload,        kUnload + "4", "IDirectMusicPerformance::CloseDown失敗"};
     EXPECT_EQ(media_test::MessageTexts(), expected);
     EXPECT_EQ(MusicState::performance, nullptr);
     EXPECT_EQ(MusicState::slots[2].segment, nullptr);

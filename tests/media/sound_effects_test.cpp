@@ -46,8 +46,8 @@ protected:
     }
     static std::vector<platform::ResourceEntry> AllBut(const char* missing) {
         std::vector<platform::ResourceEntry> all;
-        for (const char* n : {"P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH", "P_DECIDE",
-                              "P_SELECT", "P_AHHH"}) {
+        for (const char* n :
+             {"P_HIT", "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH", "P_DECIDE", "P_SELECT", "P_AHHH"}) {
             if (std::strcmp(n, missing) != 0) all.push_back(Real(n));
         }
         return all;

@@ -57,7 +57,7 @@ TEST_F(WaveResources, ChunkLayoutMatchesTheTable) {
         ASSERT_EQ(std::memcmp(c, "fmt ", 4), 0);
         ASSERT_EQ(Read32(c + 4), e.fmtBytes);
         const uint8_t* f = c + 8;
-        EXPECT_EQ(Read16(f), 1);  // PCM
+        EXPECT_EQ(Read16(f), 1);      // PCM
         EXPECT_EQ(Read16(f + 2), 1);  // mono
         EXPECT_EQ(Read32(f + 4), e.rate);
         EXPECT_EQ(Read32(f + 8), e.rate);  // one byte a sample

@@ -41,8 +41,8 @@ struct Riff {
     }
     std::vector<uint8_t> Bytes(int64_t riffSizeOverride = -1) const {
         std::vector<uint8_t> b = {'R', 'I', 'F', 'F'};
-        Put32(b, riffSizeOverride >= 0 ? static_cast<uint32_t>(riffSizeOverride)
-                                       : static_cast<uint32_t>(4 + body.size()));
+        Put32(b,
+              riffSizeOverride >= 0 ? static_cast<uint32_t>(riffSizeOverride) : static_cast<uint32_t>(4 + body.size()));
         b.insert(b.end(), {'W', 'A', 'V', 'E'});
         b.insert(b.end(), body.begin(), body.end());
         return b;
@@ -75,8 +75,7 @@ Walked Walk(const std::vector<uint8_t>& image) {
     if (!image.empty()) std::memcpy(exact.get(), image.data(), image.size());
     Walked w{};
     const uint8_t* samples = nullptr;
-    w.ok = zuvo::WalkWaveChunks(exact.get(), static_cast<uint32_t>(image.size()), &w.format, &samples,
-                                &w.sampleBytes);
+    w.ok = zuvo::WalkWaveChunks(exact.get(), static_cast<uint32_t>(image.size()), &w.format, &samples, &w.sampleBytes);
     w.sampleOffset = samples ? samples - exact.get() : -1;
     return w;
 }
@@ -105,27 +104,27 @@ TEST(WaveWalk, DamagedAndUnusualImages) {
          Riff().Chunk("data", Samples(2, 1)).Chunk("data", Samples(6, 1)).Chunk("fmt ", fmt16).Bytes(), true, 20, 2},
         {"a later shorter fmt is ignored",
          Riff().Chunk("fmt ", fmt16).Chunk("fmt ", Format(4)).Chunk("data", Samples(2, 1)).Bytes(), true, 56, 2},
-        {"fmt of 13 bytes fails even after data",
-         Riff().Chunk("data", Samples(2, 1)).Chunk("fmt ", Format(13)).Bytes(), false, 20, 2},
+        {"fmt of 13 bytes fails even after data", Riff().Chunk("data", Samples(2, 1)).Chunk("fmt ", Format(13)).Bytes(),
+         false, 20, 2},
         {"no data chunk", Riff().Chunk("fmt ", fmt16).Chunk("fact", {1, 0, 0, 0}).Bytes(), false, -1, 0},
         {"only empty data", Riff().Chunk("fmt ", fmt16).Chunk("data", {}).Bytes(), false, 44, 0},
         {"not RIFF", {'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, false, -1, 0},
         {"not WAVE", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, false, -1, 0},
         {"shorter than the RIFF header", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A'}, false, -1, 0},
         {"empty image", {}, false, -1, 0},
-        {"RIFF size past the resource", Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(4, 1)).Bytes(1000), false,
-         -1, 0},
+        {"RIFF size past the resource", Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(4, 1)).Bytes(1000), false, -1,
+         0},
         {"RIFF size of 4 GiB", Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(4, 1)).Bytes(0xFFFFFFFF), false, -1,
          0},
-        {"RIFF size ending before data", Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(4, 1)).Bytes(28), false,
+        {"RIFF size ending before data", Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(4, 1)).Bytes(28), false, -1,
+         0},
+        {"data body past the end", Riff().Chunk("fmt ", fmt16).ChunkClaiming("data", 400, Samples(4, 1)).Bytes(), false,
          -1, 0},
-        {"data body past the end",
-         Riff().Chunk("fmt ", fmt16).ChunkClaiming("data", 400, Samples(4, 1)).Bytes(), false, -1, 0},
         {"fmt body past the end after data",
          Riff().Chunk("data", Samples(2, 1)).ChunkClaiming("fmt ", 100, fmt16).Bytes(), false, 20, 2},
         {"skipped chunk of a huge size",
-         Riff().Chunk("fmt ", fmt16).ChunkClaiming("junk", 0xFFFFFFF0u, {}).Chunk("data", Samples(2, 1)).Bytes(),
-         false, -1, 0},
+         Riff().Chunk("fmt ", fmt16).ChunkClaiming("junk", 0xFFFFFFF0u, {}).Chunk("data", Samples(2, 1)).Bytes(), false,
+         -1, 0},
         {"chunk header cut off", Riff().Chunk("fmt ", fmt16).Raw({'d', 'a', 't', 'a', 2}).Bytes(), false, -1, 0},
         {"odd data at the very end without its pad byte",
          Riff().Chunk("fmt ", fmt16).Chunk("data", Samples(3, 1), false).Bytes(), true, 44, 3},

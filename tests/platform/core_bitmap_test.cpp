@@ -2,9 +2,9 @@
 // give null.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -74,7 +74,8 @@ std::vector<Case> Cases() {
     // 4 bits: two pixels a byte, high nibble first.
     cases.push_back({"4bit", BitmapFile(4, 2, 4, 0, kColours, {0x32, 0x10, 0, 0, 0x01, 0x23, 0, 0})});
     // RLE8: runs (count, index), end of line 0 0, end of bitmap 0 1.
-    cases.push_back({"rle8", BitmapFile(4, 2, 8, 1, kColours, {1, 3, 1, 2, 1, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1, 2, 1, 3, 0, 1})});
+    cases.push_back(
+        {"rle8", BitmapFile(4, 2, 8, 1, kColours, {1, 3, 1, 2, 1, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1, 2, 1, 3, 0, 1})});
     // 24 bits: blue, green, red; 12 bytes a row, already a multiple of 4.
     Bytes px;
     for (int32_t row : {1, 0}) {
@@ -97,8 +98,11 @@ TEST(Bitmap, EachDepthIsDecodedAndMappedToTheNearestPaletteColour) {
         ASSERT_EQ(platform::BitmapWidth(bitmap), 4);
         ASSERT_EQ(platform::BitmapHeight(bitmap), 2);
         for (int32_t x = 0; x < 4; ++x) {
-            EXPECT_EQ(platform::PaletteColor(platform::BitmapPixel(bitmap, x, 0)), kExpected[static_cast<size_t>(x)]) << x;
-            EXPECT_EQ(platform::PaletteColor(platform::BitmapPixel(bitmap, x, 1)), kExpected[static_cast<size_t>(3 - x)]) << x;
+            EXPECT_EQ(platform::PaletteColor(platform::BitmapPixel(bitmap, x, 0)), kExpected[static_cast<size_t>(x)])
+                << x;
+            EXPECT_EQ(platform::PaletteColor(platform::BitmapPixel(bitmap, x, 1)),
+                      kExpected[static_cast<size_t>(3 - x)])
+                << x;
         }
         platform::DeleteBitmap(bitmap);
     }
@@ -128,9 +132,11 @@ TEST(Bitmap, TruncatedDamagedOrMissingFilesGiveNull) {
     hugeWidth[19] = 0xFF;
     hugeWidth[20] = 0xFF;
     hugeWidth[21] = 0x0F;
-    for (const auto& [name, bytes] : std::vector<std::pair<const char*, Bytes>>{
-             {"truncated", truncated}, {"header only", headerOnly}, {"bad magic", badMagic},
-             {"bad depth", badDepth}, {"huge width", hugeWidth}}) {
+    for (const auto& [name, bytes] : std::vector<std::pair<const char*, Bytes>>{{"truncated", truncated},
+                                                                                {"header only", headerOnly},
+                                                                                {"bad magic", badMagic},
+                                                                                {"bad depth", badDepth},
+                                                                                {"huge width", hugeWidth}}) {
         EXPECT_EQ(platform::LoadBitmapMemory(bytes.data(), bytes.size()), nullptr) << name;
     }
     EXPECT_EQ(platform::LoadBitmapMemory(nullptr, 0), nullptr);

@@ -37,8 +37,7 @@ TEST_P(ClippedBlit, KeyedMirroredBlitIsCutAtTheEdgeWithTheSourceInProportion) {
     ASSERT_TRUE(platform::SetClipper(dest, clipper));
     platform::ReleaseClipper(clipper);  // the surface keeps its own reference
 
-    EXPECT_TRUE(platform::Blit(dest, &c.dest, src, nullptr,
-                               platform::kBlitKeySource | platform::kBlitMirrorLeftRight));
+    EXPECT_TRUE(platform::Blit(dest, &c.dest, src, nullptr, platform::kBlitKeySource | platform::kBlitMirrorLeftRight));
     EXPECT_EQ(Pixels(dest), c.expected) << c.edge;
     platform::ReleaseSurface(src);
     platform::ReleaseSurface(dest);
@@ -49,17 +48,16 @@ Rows With(Rows base, int32_t y, int32_t x, std::vector<uint8_t> values) {
     return base;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachScreenEdge, ClippedBlit,
-    ::testing::Values(
-        // Two columns past the left edge: the mirrored picture's right half shows.
-        EdgeCase{"left", {-2, 0, 2, 2}, With(With(Blank(8, 6), 0, 0, {2, 1}), 1, 0, {6, 5})},
-        // Two columns past the right edge: its left half shows, the key pixel left out.
-        EdgeCase{"right", {6, 0, 10, 2}, With(With(Blank(8, 6), 0, 6, {4, 0}), 1, 6, {8, 7})},
-        EdgeCase{"top", {0, -1, 4, 1}, With(Blank(8, 6), 0, 0, {8, 7, 6, 5})},
-        EdgeCase{"bottom", {0, 5, 4, 7}, With(Blank(8, 6), 5, 0, {4, 0, 2, 1})},
-        EdgeCase{"outside", {20, 20, 24, 22}, Blank(8, 6)}),
-    [](const auto& info) { return std::string(info.param.edge); });
+INSTANTIATE_TEST_SUITE_P(EachScreenEdge, ClippedBlit,
+                         ::testing::Values(
+                             // Two columns past the left edge: the mirrored picture's right half shows.
+                             EdgeCase{"left", {-2, 0, 2, 2}, With(With(Blank(8, 6), 0, 0, {2, 1}), 1, 0, {6, 5})},
+                             // Two columns past the right edge: its left half shows, the key pixel left out.
+                             EdgeCase{"right", {6, 0, 10, 2}, With(With(Blank(8, 6), 0, 6, {4, 0}), 1, 6, {8, 7})},
+                             EdgeCase{"top", {0, -1, 4, 1}, With(Blank(8, 6), 0, 0, {8, 7, 6, 5})},
+                             EdgeCase{"bottom", {0, 5, 4, 7}, With(Blank(8, 6), 5, 0, {4, 0, 2, 1})},
+                             EdgeCase{"outside", {20, 20, 24, 22}, Blank(8, 6)}),
+                         [](const auto& info) { return std::string(info.param.edge); });
 
 TEST(Blit, SourceRectangleLeavingItsSurfaceDrawsNothing) {
     platform::Surface* src = MakeSurface(Source());

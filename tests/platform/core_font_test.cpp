@@ -58,7 +58,8 @@ TEST(Font, ShortStringIsDrawnOneBitPerPixelInsideItsCell) {
     std::string all;
     for (const auto& line : art) all += line + "\n";
     EXPECT_EQ(all.find_first_of("?-"), std::string::npos) << "only ink and untouched pixels:\n" << all;
-    for (size_t y = 16; y < art.size(); ++y) EXPECT_EQ(art[y].find('#'), std::string::npos) << "ink below the cell:\n" << all;
+    for (size_t y = 16; y < art.size(); ++y)
+        EXPECT_EQ(art[y].find('#'), std::string::npos) << "ink below the cell:\n" << all;
 
     // Read the glyphs' shapes along the row through the middle of the capitals:
     // H has its crossbar there, O is a ring with a hole.

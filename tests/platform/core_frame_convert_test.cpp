@@ -28,8 +28,7 @@ TEST(FrameConvert, EveryPixelIsItsPaletteColourWithAlphaOpaque) {
                 const platform::ColorRef c = platform::PaletteColor(frame[static_cast<size_t>(y * pitch + x)]);
                 const uint32_t argb = 0xFF000000u | (uint32_t{platform::RedOf(c)} << 16) |
                                       (uint32_t{platform::GreenOf(c)} << 8) | platform::BlueOf(c);
-                ASSERT_EQ(got, argb)
-                    << "width " << width << " at " << x << "," << y;
+                ASSERT_EQ(got, argb) << "width " << width << " at " << x << "," << y;
             }
         }
     }

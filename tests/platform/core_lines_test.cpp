@@ -45,31 +45,29 @@ std::vector<std::string> Draw(int32_t w, int32_t h, int32_t width, std::initiali
 }
 
 TEST(Lines, OnePixelLinesLeaveOutTheirEndPoint) {
-    EXPECT_EQ(Draw(6, 5, 1, {{0, 0, 4, 0}, {0, 1, 3, 4}, {5, 4, 5, 1}}),
-              (std::vector<std::string>{
-                  "####..",
-                  "#.....",
-                  ".#...#",
-                  "..#..#",
-                  ".....#",
-              }));
+    EXPECT_EQ(Draw(6, 5, 1, {{0, 0, 4, 0}, {0, 1, 3, 4}, {5, 4, 5, 1}}), (std::vector<std::string>{
+                                                                             "####..",
+                                                                             "#.....",
+                                                                             ".#...#",
+                                                                             "..#..#",
+                                                                             ".....#",
+                                                                         }));
 }
 
 TEST(Lines, SevenPixelLineIsSevenWideWithRoundEnds) {
-    EXPECT_EQ(Draw(19, 11, 7, {{6, 5, 12, 5}}),
-              (std::vector<std::string>{
-                  "...................",
-                  "...................",
-                  ".....#########.....",
-                  "....###########....",
-                  "...#############...",
-                  "...#############...",
-                  "...#############...",
-                  "....###########....",
-                  ".....#########.....",
-                  "...................",
-                  "...................",
-              }));
+    EXPECT_EQ(Draw(19, 11, 7, {{6, 5, 12, 5}}), (std::vector<std::string>{
+                                                    "...................",
+                                                    "...................",
+                                                    ".....#########.....",
+                                                    "....###########....",
+                                                    "...#############...",
+                                                    "...#############...",
+                                                    "...#############...",
+                                                    "....###########....",
+                                                    ".....#########.....",
+                                                    "...................",
+                                                    "...................",
+                                                }));
 }
 
 TEST(Lines, EvenWidthPutsItsExtraRowAboveAndWideLinesKeepTheirWidthOnDiagonals) {
@@ -85,7 +83,7 @@ TEST(Lines, EvenWidthPutsItsExtraRowAboveAndWideLinesKeepTheirWidthOnDiagonals) 
     const auto diagonal = Draw(30, 30, 7, {{5, 5, 25, 25}});
     int32_t across = 0;
     for (char c : diagonal[15]) across += c == '#';
-    EXPECT_GE(across, 9);   // 7 / cos 45 is about 9.9
+    EXPECT_GE(across, 9);  // 7 / cos 45 is about 9.9
     EXPECT_LE(across, 11);
 }
 

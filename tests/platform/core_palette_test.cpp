@@ -25,7 +25,8 @@ TEST(Palette, CoversColourSpaceEvenly) {
     for (int32_t r = 0; r < 256; r += 5)
         for (int32_t g = 0; g < 256; g += 5)
             for (int32_t b = 0; b < 256; b += 5) {
-                const ColorRef c = platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+                const ColorRef c = platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                                     static_cast<uint8_t>(b));
                 const ColorRef n = platform::PaletteColor(platform::NearestPaletteIndex(c));
                 const int32_t dr = r - platform::RedOf(n), dg = g - platform::GreenOf(n), db = b - platform::BlueOf(n);
                 worst = std::max(worst, dr * dr + dg * dg + db * db);
@@ -54,8 +55,8 @@ TEST(Palette, NearestIndexIsTheFirstClosestEntry) {
         for (const int32_t d : {-1, 1, 4}) {
             const int32_t r = std::clamp(platform::RedOf(c) + d, 0, 255), g = platform::GreenOf(c);
             const int32_t b = std::clamp(platform::BlueOf(c) - d, 0, 255);
-            EXPECT_EQ(platform::NearestPaletteIndex(platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
-                                                                      static_cast<uint8_t>(b))),
+            EXPECT_EQ(platform::NearestPaletteIndex(
+                          platform::MakeRgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b))),
                       search(r, g, b))
                 << r << " " << g << " " << b;
         }

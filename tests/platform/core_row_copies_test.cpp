@@ -167,8 +167,8 @@ TEST(RowCopies, TextCutAtTheEdgesIsTheSameTextDrawnWhole) {
         const platform::Rect box{In(-30, 20), In(-10, 10), In(0, 60), In(0, 30)};
         Rows small, whole;
         for (const bool large : {false, true}) {
-            platform::Surface* s =
-                platform_test::MakeSurface(platform_test::Blank(large ? 240 : kW, large ? 120 : kH, 9));
+            platform::Surface* s = platform_test::MakeSurface(
+                platform_test::Blank(large ? 240 : kW, large ? 120 : kH, 9));
             platform::DeviceContext* dc = platform::GetSurfaceDC(s);
             platform::SelectFont(dc, font);
             platform::SetTextColor(dc, 0x0000FF);

@@ -117,9 +117,8 @@ TEST(WideLineRuns, MatchThePerPixelRuleOnRandomLines) {
         }
     }
     Line first{};
-    EXPECT_EQ(CountDifferences(s, lines, &first), 0)
-        << "first: (" << first.x0 << ", " << first.y0 << ") to (" << first.x1 << ", " << first.y1 << ") width "
-        << first.w;
+    EXPECT_EQ(CountDifferences(s, lines, &first), 0) << "first: (" << first.x0 << ", " << first.y0 << ") to ("
+                                                     << first.x1 << ", " << first.y1 << ") width " << first.w;
     platform::ReleaseSurface(s);
 }
 
@@ -127,14 +126,13 @@ TEST(WideLineRuns, MatchThePerPixelRuleOnTheGamesLinesAndTheWidestPen) {
     platform::Surface* s = platform::CreateOffscreenSurface(platform_test::TestDisplay(), 800, 600);
     ASSERT_NE(s, nullptr);
     const std::vector<Line> lines = {
-        {0, 120, 800, 120, 4},   {0, 449, 800, 449, 4},   {178, 158, 423, 117, 7},  {722, 158, 527, 117, 7},
-        {31, 396, 127, 456, 7},  {769, 396, 673, 456, 7}, {178, 158, 178, 158, 7},  {300, 300, 310, 420, 3},
+        {0, 120, 800, 120, 4},         {0, 449, 800, 449, 4},     {178, 158, 423, 117, 7}, {722, 158, 527, 117, 7},
+        {31, 396, 127, 456, 7},        {769, 396, 673, 456, 7},   {178, 158, 178, 158, 7}, {300, 300, 310, 420, 3},
         {-500, -400, 1300, 1000, 256}, {400, 300, 400, 300, 256}, {799, 599, 799, 599, 8}, {0, 0, 0, 0, 2},
     };
     Line first{};
-    EXPECT_EQ(CountDifferences(s, lines, &first), 0)
-        << "first: (" << first.x0 << ", " << first.y0 << ") to (" << first.x1 << ", " << first.y1 << ") width "
-        << first.w;
+    EXPECT_EQ(CountDifferences(s, lines, &first), 0) << "first: (" << first.x0 << ", " << first.y0 << ") to ("
+                                                     << first.x1 << ", " << first.y1 << ") width " << first.w;
     platform::ReleaseSurface(s);
 }
 

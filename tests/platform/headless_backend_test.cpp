@@ -10,11 +10,11 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/fault_switches.h"
 #include "platform/gdi.h"
 #include "platform/headless_app.h"
 #include "platform/headless_clock.h"
 #include "platform/headless_display.h"
-#include "platform/fault_switches.h"
 #include "platform/headless_music.h"
 #include "platform/headless_sound.h"
 #include "platform/music.h"
@@ -41,8 +41,7 @@ TEST_F(Headless, EachDisplayStepCanBeMadeToFail) {
         platform::faults::ClearFailures();
         platform::faults::SetFailure(f, true);
         platform::Display* d = platform::CreateDisplay();
-        bool ok = d != nullptr && platform::SetCooperativeLevel(d, nullptr) &&
-                  platform::SetDisplayMode(d, 800, 600, 8);
+        bool ok = d != nullptr && platform::SetCooperativeLevel(d, nullptr) && platform::SetDisplayMode(d, 800, 600, 8);
         platform::Surface* primary = ok ? platform::CreatePrimarySurface(d, 1) : nullptr;
         platform::Surface* back = primary != nullptr ? platform::GetBackBuffer(primary) : nullptr;
         platform::Clipper* clipper = back != nullptr ? platform::CreateClipper(d) : nullptr;
@@ -77,15 +76,13 @@ struct Script {
 
 TEST_F(Headless, ApplicationRunsShowKeysIdlePassesAndCloseInOrder) {
     Script script;
-    platform::FormHandlers handlers{
-        &script,
-        [](void* c) { static_cast<Script*>(c)->log += "show "; },
-        [](void* c, int32_t key) {
-            auto* s = static_cast<Script*>(c);
-            s->log += "key" + std::to_string(key) + " ";
-            if (key == 27) platform::CloseForm(s->window);
-        },
-        [](void* c) { static_cast<Script*>(c)->log += "close"; }};
+    platform::FormHandlers handlers{&script, [](void* c) { static_cast<Script*>(c)->log += "show "; },
+                                    [](void* c, int32_t key) {
+                                        auto* s = static_cast<Script*>(c);
+                                        s->log += "key" + std::to_string(key) + " ";
+                                        if (key == 27) platform::CloseForm(s->window);
+                                    },
+                                    [](void* c) { static_cast<Script*>(c)->log += "close"; }};
     platform::SetApplicationTitle("ZUVO-DARVELO");
     script.window = platform::CreateMainForm({"ZUVO-DARVELO", 792, 575, 224, 138, true}, handlers);
     ASSERT_NE(script.window, nullptr);

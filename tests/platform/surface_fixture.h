@@ -22,7 +22,8 @@ inline platform::Surface* MakeSurface(const std::vector<std::vector<uint8_t>>& r
     platform::SurfaceLock lock;
     EXPECT_TRUE(platform::LockSurface(s, &lock));
     for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) lock.pixels[y * lock.pitch + x] = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        for (int32_t x = 0; x < w; ++x)
+            lock.pixels[y * lock.pitch + x] = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
     platform::UnlockSurface(s);
     return s;
 }

@@ -89,12 +89,14 @@ inline std::vector<uint8_t> EncodePicture(const Picture& p, BmpLayout layout) {
         table = {0x000000, 0xFFFFFF, 0xFF00FF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFFFF00,
                  0x808080, 0x303030, 0x505050, 0xA0A0A0, 0x000080, 0x008000, 0x800000, 0x800080};
     if (bits == 8)
-        for (int32_t i = 0; i < platform::kPaletteSize; ++i) table.push_back(platform::PaletteColor(static_cast<uint8_t>(i)));
+        for (int32_t i = 0; i < platform::kPaletteSize; ++i)
+            table.push_back(platform::PaletteColor(static_cast<uint8_t>(i)));
 
     // Each palette index's entry in the table.
     uint8_t entryOf[platform::kPaletteSize];
     for (int32_t i = 0; i < platform::kPaletteSize; ++i)
-        entryOf[i] = bits == 8 ? static_cast<uint8_t>(i) : detail::NearestOf(table, platform::PaletteColor(static_cast<uint8_t>(i)));
+        entryOf[i] = bits == 8 ? static_cast<uint8_t>(i)
+                               : detail::NearestOf(table, platform::PaletteColor(static_cast<uint8_t>(i)));
 
     // Pixel data, rows bottom-up unless top-down.
     std::vector<uint8_t> data;
@@ -122,10 +124,13 @@ inline std::vector<uint8_t> EncodePicture(const Picture& p, BmpLayout layout) {
             const uint8_t r = platform::RedOf(c), g = platform::GreenOf(c), b = platform::BlueOf(c);
             switch (bits) {
                 case 1: line[static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(index(x, y) << (7 - x % 8)); break;
-                case 4: line[static_cast<size_t>(x / 2)] |= static_cast<uint8_t>(index(x, y) << (x % 2 == 0 ? 4 : 0)); break;
+                case 4:
+                    line[static_cast<size_t>(x / 2)] |= static_cast<uint8_t>(index(x, y) << (x % 2 == 0 ? 4 : 0));
+                    break;
                 case 8: line[static_cast<size_t>(x)] = index(x, y); break;
                 case 16: {
-                    const uint32_t v = (static_cast<uint32_t>(r >> 3) << 10) | (static_cast<uint32_t>(g >> 3) << 5) | (b >> 3);
+                    const uint32_t v = (static_cast<uint32_t>(r >> 3) << 10) | (static_cast<uint32_t>(g >> 3) << 5) |
+                                       (b >> 3);
                     line[static_cast<size_t>(x) * 2] = static_cast<uint8_t>(v);
                     line[static_cast<size_t>(x) * 2 + 1] = static_cast<uint8_t>(v >> 8);
                     break;

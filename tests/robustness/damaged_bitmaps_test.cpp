@@ -34,9 +34,9 @@ enum class Damage {
 };
 
 enum class Outcome {
-    kSlotsEmpty,     // nothing can be read
-    kOwnSize,        // loaded at the file's own (unexpected) size
-    kSameSize,       // loaded at the original's size
+    kSlotsEmpty,  // nothing can be read
+    kOwnSize,     // loaded at the file's own (unexpected) size
+    kSameSize,    // loaded at the original's size
 };
 
 struct DamageCase {
@@ -82,24 +82,15 @@ struct SlotFile {
     const char* file;
 };
 const SlotFile kFightSlots[] = {
-    {0, "fight/DOWN.bmp"},
-    {1, "fight/DAMAGER.bmp"},
-    {2, "fight/DAMAGEL.bmp"},
-    {3, "fight/p_hyou/yA.bmp"},
-    {4, "fight/p_hyou/yS.bmp"},
-    {5, "fight/p_hyou/yAT1.bmp"},
-    {9, "fight/p_hyou/yAT5.bmp"},
-    {10, "fight/p_august/oA.bmp"},
-    {16, "fight/p_august/oAT5.bmp"},
-    {17, "fight/Return.bmp"},
-    {19, "fight/Stage.bmp"},
-    {20, "fight/messages/mSTART.bmp"},
-    {23, "select/NameBar.bmp"},
-    {26, "fight/messages/gMESSAGE5.bmp"},
-    {30, "fight/gray.bmp"},
-    {31, "fight/gages_v.bmp"},
-    {32, "fight/gages_s.bmp"},
-    {33, "fight/KOFS1.bmp"},
+    {0, "fight/DOWN.bmp"},           {1, "fight/DAMAGER.bmp"},
+    {2, "fight/DAMAGEL.bmp"},        {3, "fight/p_hyou/yA.bmp"},
+    {4, "fight/p_hyou/yS.bmp"},      {5, "fight/p_hyou/yAT1.bmp"},
+    {9, "fight/p_hyou/yAT5.bmp"},    {10, "fight/p_august/oA.bmp"},
+    {16, "fight/p_august/oAT5.bmp"}, {17, "fight/Return.bmp"},
+    {19, "fight/Stage.bmp"},         {20, "fight/messages/mSTART.bmp"},
+    {23, "select/NameBar.bmp"},      {26, "fight/messages/gMESSAGE5.bmp"},
+    {30, "fight/gray.bmp"},          {31, "fight/gages_v.bmp"},
+    {32, "fight/gages_s.bmp"},       {33, "fight/KOFS1.bmp"},
     {36, "fight/KOFS4.bmp"},
 };
 constexpr int32_t kFightSlotsLoaded = 33;  // 3 shared, 2 x 7 sheets, 16 of the fight set

@@ -131,8 +131,8 @@ protected:
                 const struct {
                     int64_t frame;
                     uint32_t x, y, buttons;
-                } left[] = {{4, 65535, c, 0},  {6, c, c, 1u << 4}, {8, 0, c, 0},  {10, c, 0, 0}, {12, c, 0, 0},
-                            {14, c, 0, 0},     {16, c, 0, 0},      {18, c, 0, 0}, {20, c, c, 1}};
+                } left[] = {{4, 65535, c, 0}, {6, c, c, 1u << 4}, {8, 0, c, 0},  {10, c, 0, 0}, {12, c, 0, 0},
+                            {14, c, 0, 0},    {16, c, 0, 0},      {18, c, 0, 0}, {20, c, c, 1}};
                 for (const auto& step : left) {
                     if (inScene == step.frame) TapStick(0, step.x, step.y, step.buttons);
                 }
@@ -158,7 +158,7 @@ class DamagedMapsInTheGame : public GameFolderTest {};
 
 TEST_F(DamagedMapsInTheGame, KeyConfigurationEditsAndSavesOnlyTheFirst32Bytes) {
     const std::vector<int32_t> leftValues = {7, -1, INT_MIN, 30, 20, INT_MAX, 0x7FFF0000, 41, 1234, -5};
-    std::vector<uint8_t> left = LittleEndian(leftValues);                              // 40 bytes
+    std::vector<uint8_t> left = LittleEndian(leftValues);                            // 40 bytes
     std::vector<uint8_t> right = LittleEndian({1000, 40, -40, 11, 0, 0, 0, 65536});  // 32 bytes ...
     right.push_back(0xAB);                                                           // ... and one more
     WriteBytes(folder() / "player1.jba", left);

@@ -34,10 +34,12 @@ std::string Contents(const std::string& name) {
     }
     if (name == "BinaryAroundTheKeys") {
         static const char kText[] =
-            "\xff\xfe\x01\n[section1]\r\nkey_p1=\x01\x02\r\nkey_p2 = 77abc\x80\n\x7f\x7f\n[section2]\ngame_speed=\xff\x01\n";
+            "\xff\xfe\x01\n[section1]\r\nkey_p1=\x01\x02\r\nkey_p2 = "
+            "77abc\x80\n\x7f\x7f\n[section2]\ngame_speed=\xff\x01\n";
         return std::string(kText, sizeof kText - 1);
     }
-    if (name == "HugeNumbers") return "[section1]\nkey_p1=99999999999\nkey_p2=4294967296\n[section2]\ngame_speed=4294967296\n";
+    if (name == "HugeNumbers")
+        return "[section1]\nkey_p1=99999999999\nkey_p2=4294967296\n[section2]\ngame_speed=4294967296\n";
     if (name == "NegativeNumbers") return "[section1]\nkey_p1=-500\nkey_p2=-2147483648\n[section2]\ngame_speed=-1\n";
     // The reader takes files of up to 1 MiB and looks at the first 4096
     // characters of a line.
@@ -90,7 +92,9 @@ const SettingsCase kSettingsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(KeySikiiIni, DamagedSettings, ::testing::ValuesIn(kSettingsCases),
-                         [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SettingsCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zuvo::robust

@@ -42,10 +42,10 @@ protected:
             return;
         }
         // Keys held for a few frames at a time.
-        static const int32_t kKeys[] = {platform::kKeyW, platform::kKeyS, platform::kKeyA,      platform::kKeyD,
-                                        platform::kKeyG, platform::kKeyH, platform::kKeyJ,      platform::kKeyUp,
-                                        platform::kKeyDown, platform::kKeyLeft, platform::kKeyRight,
-                                        platform::kKeyNumpad1, platform::kKeyNumpad2, platform::kKeyNumpad3};
+        static const int32_t kKeys[] = {
+            platform::kKeyW,     platform::kKeyS,       platform::kKeyA,       platform::kKeyD,      platform::kKeyG,
+            platform::kKeyH,     platform::kKeyJ,       platform::kKeyUp,      platform::kKeyDown,   platform::kKeyLeft,
+            platform::kKeyRight, platform::kKeyNumpad1, platform::kKeyNumpad2, platform::kKeyNumpad3};
         if (Roll(3) == 0) {
             for (int32_t key : kKeys) hl::SetKey(key, Roll(4) == 0);
         }

@@ -60,7 +60,9 @@ const BlockedCase kBlockedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ButtonMapFiles, ReadOnlyFolder, ::testing::ValuesIn(kBlockedCases),
-                         [](const ::testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BlockedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zuvo::robust

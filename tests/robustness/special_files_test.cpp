@@ -32,8 +32,8 @@ struct SpecialCase {
 };
 
 const SpecialCase kSpecialCases[] = {
-    {"NamedPipe", Special::kNamedPipe},       {"Folder", Special::kFolder},     {"LinkToDevZero", Special::kLinkToDevZero},
-    {"Sparse4GB", Special::kSparse4GB},       {"LinkLoop", Special::kLinkLoop},
+    {"NamedPipe", Special::kNamedPipe}, {"Folder", Special::kFolder},     {"LinkToDevZero", Special::kLinkToDevZero},
+    {"Sparse4GB", Special::kSparse4GB}, {"LinkLoop", Special::kLinkLoop},
 };
 
 // Replaces whatever is at path by the special file.
@@ -94,7 +94,9 @@ TEST_P(ReadersOfSpecialFiles, EachReaderTakesItForAFileThatCannotBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadersOfSpecialFiles, ::testing::ValuesIn(kSpecialCases),
-                         [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpecialCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class SpecialFilesInTheGame : public GameFolderTest, public ::testing::WithParamInterface<SpecialCase> {
 protected:
@@ -132,7 +134,9 @@ TEST_P(SpecialFilesInTheGame, GameStartsAndPlaysWithTheMissingFileRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpecialFilesInTheGame, ::testing::ValuesIn(kSpecialCases),
-                         [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SpecialCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zuvo::robust

@@ -186,9 +186,7 @@ private:
         if (inScene == 40) hl::QueueKeyDown(platform::kKeyEscape);
     }
 
-    bool OnJoystick(int32_t player) const {
-        return player == 0 ? options_.leftOnJoystick : options_.rightOnJoystick;
-    }
+    bool OnJoystick(int32_t player) const { return player == 0 ? options_.leftOnJoystick : options_.rightOnJoystick; }
     void Down(int32_t player) {
         if (OnJoystick(player)) TapStick(player, kStickCentre, 65535, 0);
         else Tap(player == 0 ? platform::kKeyS : platform::kKeyDown);

@@ -16,8 +16,7 @@ using namespace zuvo::testing;
 TEST(August, EarlyComboRingKindOneStepAndUnreachedAttack) {
     SetUpFighter f(8);
     ASSERT_TRUE(f.ok());
-    ExpectVitalsAndAttacks(*f, {8, 4100, 390, 5, {12, 13, 14, 15, 16, 17, 18, 19},
-                                {12, 13, 14, 15, 16, 17, 18, 19}});
+    ExpectVitalsAndAttacks(*f, {8, 4100, 390, 5, {12, 13, 14, 15, 16, 17, 18, 19}, {12, 13, 14, 15, 16, 17, 18, 19}});
 
     ExpectRoutes(*f, {
                          // RA during the active phase itself.

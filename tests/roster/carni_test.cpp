@@ -42,9 +42,14 @@ TEST(Carni, LoopsCostFreeLeadInAndArmour) {
                      });
     ExpectDeadButtons(*f, "A12.2", {kLinkLA}, "A0.0");
     ExpectDeadButtons(*f, "A15.3", {kLinkRA, kLinkBoth}, "A0.0");
-    ExpectEnds(*f, {{"S17.1", "S0.0"}, {"S18.4", "A0.0"}, {"S19.4", "S0.0"}, {"S13.3", "S0.0"},
+    ExpectEnds(*f, {{"S17.1", "S0.0"},
+                    {"S18.4", "A0.0"},
+                    {"S19.4", "S0.0"},
+                    {"S13.3", "S0.0"},
                     // The earlier combo phases keep their chain.
-                    {"S17.0", "S17.1"}, {"S18.3", "S18.4"}, {"S19.3", "S19.4"}});
+                    {"S17.0", "S17.1"},
+                    {"S18.3", "S18.4"},
+                    {"S19.3", "S19.4"}});
 
     // S17 costs nothing, carries explicit zeros and never arms a hit.
     const Phase& lead = f->At(Ref("S17.0"));
@@ -60,12 +65,11 @@ TEST(Carni, LoopsCostFreeLeadInAndArmour) {
     ExpectPicks(*f, "S19.3", 6, 6, 6);
 
     EXPECT_EQ(KindPhases(*f, kKindArmoredAttack),
-              (std::vector<std::string>{"A18.0", "A18.1", "S13.0", "S13.1", "S13.2", "S17.0", "S17.1", "S18.0",
-                                        "S18.1", "S18.3", "S18.4", "S19.0", "S19.1", "S19.2", "S19.3", "S19.4"}));
+              (std::vector<std::string>{"A18.0", "A18.1", "S13.0", "S13.1", "S13.2", "S17.0", "S17.1", "S18.0", "S18.1",
+                                        "S18.3", "S18.4", "S19.0", "S19.1", "S19.2", "S19.3", "S19.4"}));
     EXPECT_EQ(KindPhases(*f, kKindTradingAttack), std::vector<std::string>{});
     EXPECT_EQ(f->At(Ref("S13.3")).kind, kKindAttack);
-    EXPECT_EQ(CrushPhases(*f),
-              (std::vector<std::string>{"A17.2", "A18.2", "S14.1", "S15.1", "S18.2", "S19.2"}));
+    EXPECT_EQ(CrushPhases(*f), (std::vector<std::string>{"A17.2", "A18.2", "S14.1", "S15.1", "S18.2", "S19.2"}));
     EXPECT_EQ(HitTypePhases(*f, kHitKnockDown), std::vector<std::string>{});
 
     const Phase& heaviest = f->At(Ref("A18.2"));

@@ -232,7 +232,7 @@ inline void ExpectShrugOff(const ShrugOff& c) {
     gOpponent.attackLive = 1;
     const int32_t life = gF.life;
     const int32_t code = gF.Current().kind == kKindArmoredAttack ? gOpponent.HitArmored(gF)
-                                                                   : gOpponent.HitAttacking(gF);
+                                                                 : gOpponent.HitAttacking(gF);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(gF.phase, c.after);
     EXPECT_EQ(gF.life == life, c.code == kHitCodeNone);

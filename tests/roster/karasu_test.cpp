@@ -33,9 +33,14 @@ TEST(Karasu, LongAttacksFillerPhaseAndRisingStrike) {
                          {"S0.0", kLinkRA, "S16.0", 72},
                          {"S16.2", kLinkLA, "S17.0", 144},
                      });
-    ExpectEnds(*f, {{"A18.2", "S0.0"}, {"A14.4", "S0.0"}, {"S15.3", "A0.0"}, {"A19.5", "S0.0"},
+    ExpectEnds(*f, {{"A18.2", "S0.0"},
+                    {"A14.4", "S0.0"},
+                    {"S15.3", "A0.0"},
+                    {"A19.5", "S0.0"},
                     // S12 passes its recovery on to the filler phase, which ends in stance A.
-                    {"S12.3", "S12.4"}, {"S12.4", "A0.0"}, {"A12.3", "A12.4"}});
+                    {"S12.3", "S12.4"},
+                    {"S12.4", "A0.0"},
+                    {"A12.3", "A12.4"}});
     EXPECT_EQ(f->At(Ref("A17.0")).stance, kStanceA);
 
     // S12.4 holds the attack definitions' filler values.
@@ -66,8 +71,8 @@ TEST(Karasu, LongAttacksFillerPhaseAndRisingStrike) {
     EXPECT_EQ(KindPhases(*f, kKindTradingAttack), (std::vector<std::string>{"A19.1", "A19.2", "A19.3", "A19.4"}));
     EXPECT_EQ(KindPhases(*f, kKindArmoredAttack),
               (std::vector<std::string>{"S14.1", "S17.0", "S17.1", "S17.2", "S17.3"}));
-    EXPECT_EQ(CrushPhases(*f), (std::vector<std::string>{"A16.3", "A17.1", "A19.4", "S13.3", "S15.2", "S16.1",
-                                                          "S17.3", "S19.3"}));
+    EXPECT_EQ(CrushPhases(*f),
+              (std::vector<std::string>{"A16.3", "A17.1", "A19.4", "S13.3", "S15.2", "S16.1", "S17.3", "S19.3"}));
     for (const char* none : {"A12.2", "A13.1", "A15.1", "A17.1", "A18.1"}) {
         EXPECT_EQ(f->At(Ref(none)).koPicture, 16) << none;
     }

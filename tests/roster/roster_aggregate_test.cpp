@@ -18,9 +18,9 @@ using testing::PhaseName;
 
 struct AttackCounts {
     int32_t attacks = 0;
-    std::map<int32_t, int32_t> firstKind;      // kind of phase 0 -> attacks
-    int32_t oneActive = 0;                     // exactly one ArmCode-2 phase
-    std::map<int32_t, int32_t> activeAt;       // phase of that one -> attacks
+    std::map<int32_t, int32_t> firstKind;  // kind of phase 0 -> attacks
+    int32_t oneActive = 0;                 // exactly one ArmCode-2 phase
+    std::map<int32_t, int32_t> activeAt;   // phase of that one -> attacks
     int32_t crush = 0;
     int32_t decides = 0;
     int32_t decidesOnActive = 0;
@@ -138,8 +138,8 @@ TEST(RosterAggregate, EveryAttackFollowsTheSharedConventions) {
     }
 
     EXPECT_EQ(total.attacks, 174) << total.Describe();
-    EXPECT_EQ(total.firstKind, (std::map<int32_t, int32_t>{{kKindAttack, 155}, {kKindArmoredAttack, 8},
-                                                            {kKindTradingAttack, 11}}))
+    EXPECT_EQ(total.firstKind,
+              (std::map<int32_t, int32_t>{{kKindAttack, 155}, {kKindArmoredAttack, 8}, {kKindTradingAttack, 11}}))
         << total.Describe();
     EXPECT_EQ(total.oneActive, 173) << total.Describe();
     EXPECT_EQ(total.activeAt, (std::map<int32_t, int32_t>{{1, 90}, {2, 65}, {3, 15}, {4, 3}})) << total.Describe();

@@ -22,8 +22,7 @@ namespace zuvo::testing {
 // button map into the current folder, so it runs inside a temporary one.
 class SetUpFighter {
 public:
-    explicit SetUpFighter(int32_t characterId, int32_t playerNumber = 1)
-        : fighter_(std::make_unique<Fighter>()) {
+    explicit SetUpFighter(int32_t characterId, int32_t playerNumber = 1) : fighter_(std::make_unique<Fighter>()) {
         ok_ = SetupCharacter(characterId, *fighter_, playerNumber, playerNumber - 1);
     }
     bool ok() const { return ok_; }
@@ -82,11 +81,10 @@ inline std::set<PhaseRef> ReachablePhases(const Fighter& f) {
     std::set<PhaseRef> seen;
     std::vector<PhaseRef> open;
     for (Stance s = kStanceA; s <= kStanceS; ++s) {
-        const int32_t entries[][2] = {{kMoveStand, 0}, {kMoveStand, 1},        {kMoveGuard, 1},
-                                      {kMoveVictory, 0}, {kMoveLightReaction, 0}, {kMoveLightReaction, 2},
-                                      {kMoveLightReaction, 4}, {kMoveHeavyReaction, 0},
-                                      {kMoveKnockDownReaction, 0}, {kMoveFallA, 0}, {kMoveFallB, 0},
-                                      {kMoveFallC, 0}};
+        const int32_t entries[][2] = {{kMoveStand, 0},         {kMoveStand, 1},         {kMoveGuard, 1},
+                                      {kMoveVictory, 0},       {kMoveLightReaction, 0}, {kMoveLightReaction, 2},
+                                      {kMoveLightReaction, 4}, {kMoveHeavyReaction, 0}, {kMoveKnockDownReaction, 0},
+                                      {kMoveFallA, 0},         {kMoveFallB, 0},         {kMoveFallC, 0}};
         for (const auto& e : entries) {
             const PhaseRef ref = MakePhaseRef(s, e[0], e[1]);
             if (seen.insert(ref).second) open.push_back(ref);

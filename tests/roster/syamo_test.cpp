@@ -53,8 +53,13 @@ TEST(Syamo, HalfDashStartersAndStanceChangingRoutes) {
                          {"A13.2", kLinkRA, "A15.0", 96},
                          {"A13.2", kLinkLA, "A14.0", 120},
                      });
-    ExpectEnds(*f, {{"S12.3", "A0.0"}, {"S13.3", "A0.0"}, {"A16.3", "S0.0"}, {"A18.2", "A0.0"}, {"A15.2", "S0.0"},
-                    {"A14.3", "A0.0"}, {"S17.4", "A0.0"}});
+    ExpectEnds(*f, {{"S12.3", "A0.0"},
+                    {"S13.3", "A0.0"},
+                    {"A16.3", "S0.0"},
+                    {"A18.2", "A0.0"},
+                    {"A15.2", "S0.0"},
+                    {"A14.3", "A0.0"},
+                    {"S17.4", "A0.0"}});
 
     const Phase& farthest = f->At(Ref("S17.2"));
     EXPECT_EQ(farthest.reachNear, 70);

@@ -16,8 +16,8 @@ using namespace zuvo::testing;
 TEST(Toguro, CrossStanceEntriesAndStanceSFromMoveThirteen) {
     SetUpFighter f(9);
     ASSERT_TRUE(f.ok());
-    ExpectVitalsAndAttacks(*f, {9, 4700, 370, 5, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
-                                {13, 14, 15, 16, 17, 18, 19, 20}});
+    ExpectVitalsAndAttacks(
+        *f, {9, 4700, 370, 5, {12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {13, 14, 15, 16, 17, 18, 19, 20}});
 
     ExpectRoutes(*f, {
                          // LA, LA, RA, RA.

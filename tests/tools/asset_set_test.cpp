@@ -90,7 +90,7 @@ const Required kScenePictures[] = {
 std::vector<std::string> SheetFiles(int32_t id) {
     const zuvo::RosterEntry& r = *zuvo::FindRosterEntry(id);
     const std::string base = std::string("fight/") + r.folder + "/" + r.fileLetter;
-    std::vector<std::string> files = {base + "A.bmp", base + "S.bmp", base + "AT1.bmp", base + "AT2.bmp",
+    std::vector<std::string> files = {base + "A.bmp",   base + "S.bmp",   base + "AT1.bmp", base + "AT2.bmp",
                                       base + "AT3.bmp", base + "AT4.bmp", base + "AT5.bmp"};
     if (id == 1) files[6] = base + "AT4.bmp";  // sheet 9 re-reads sheet 8's file
     if (id == 7) files[6] = base + "AT1.bmp";  // and here sheet 5's
@@ -252,8 +252,8 @@ TEST_F(AssetSetTest, EveryCellAPhaseDrawsShowsAFigureAndHitsShowTheirReach) {
                                      : p.sheet == 2 ? "fight/DAMAGEL.bmp"
                                                     : files[static_cast<size_t>(p.sheet - 3)];
             const Canvas c = Picture(file);
-            const std::string where = file + " cell " + std::to_string(p.cell) + " of phase " +
-                                      std::to_string(ref) + " of character " + std::to_string(id);
+            const std::string where = file + " cell " + std::to_string(p.cell) + " of phase " + std::to_string(ref) +
+                                      " of character " + std::to_string(id);
             EXPECT_TRUE(CellHasInk(c, p.cell)) << where;
             if (p.arm == zuvo::kArmSet && p.reachFar > p.reachNear) {
                 // The striking limb spans the reach the hit test uses.
@@ -308,9 +308,10 @@ TEST_F(AssetSetTest, TextStripsCoverEveryRowTheScreensRead) {
         const char* path;
         int32_t left, width, pitch, rows;
     };
-    for (const Strip& s : {Strip{"start/StartBar.bmp", 0, 199, 30, 5}, Strip{"key/button_array.bmp", 0, 269, 30, 8},
-                           Strip{"key/ButtonCtrl.bmp", 0, 119, 30, 3}, Strip{"fight/messages/mSTART.bmp", 0, 399, 60, 3},
-                           Strip{"key/cursor.bmp", 0, 59, 0, 1}, Strip{"key/cursor.bmp", 60, 59, 0, 1}}) {
+    for (const Strip& s :
+         {Strip{"start/StartBar.bmp", 0, 199, 30, 5}, Strip{"key/button_array.bmp", 0, 269, 30, 8},
+          Strip{"key/ButtonCtrl.bmp", 0, 119, 30, 3}, Strip{"fight/messages/mSTART.bmp", 0, 399, 60, 3},
+          Strip{"key/cursor.bmp", 0, 59, 0, 1}, Strip{"key/cursor.bmp", 60, 59, 0, 1}}) {
         const Canvas c = Picture(s.path);
         std::set<std::vector<Rgb>> distinct;
         for (int32_t row = 0; row < s.rows; ++row) {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/fighter_pair.h"
 #include "fighters/roster_table.h"
+#include "game/fighter_pair.h"
 #include "platform/headless_input.h"
 #include "tests/fighters/soak.h"
 #include "tests/support/temp_dir.h"
@@ -52,7 +52,8 @@ TEST(DrawnCellsTest, FightsOnlyShowPhasesTheSheetsWerePosedFor) {
     EXPECT_EQ(unplanned, 0) << "first: " << first;
     for (int32_t id = 1; id <= kCharacterCount; ++id) {
         int32_t attacks = 0;
-        for (PhaseRef ref = 0; ref < kPhaseCount; ++ref) attacks += seen[id - 1][ref] && RefMove(ref) >= kMoveFirstAttack;
+        for (PhaseRef ref = 0; ref < kPhaseCount; ++ref)
+            attacks += seen[id - 1][ref] && RefMove(ref) >= kMoveFirstAttack;
         EXPECT_GT(attacks, 20) << kRoster[id - 1].className;
     }
 }

@@ -134,17 +134,13 @@ MidiSummary Parse(const std::vector<uint8_t>& b) {
 
 TEST(MidiWriterTest, EncodesDeltasAndOrdersNoteOffsBeforeNoteOnsAtOneTick) {
     assets::MidiTrack t("t");
-    t.Note(0, 0, 60, 100, 128);    // ends at 128: a two-byte delta
-    t.Note(128, 0, 60, 90, 16384); // same key restruck as the first ends: three-byte delta
+    t.Note(0, 0, 60, 100, 128);     // ends at 128: a two-byte delta
+    t.Note(128, 0, 60, 90, 16384);  // same key restruck as the first ends: three-byte delta
     const std::vector<uint8_t> bytes = t.Encode(0);
     // Header, name meta (FF 03 01 't'), then the notes.
-    const std::vector<uint8_t> expected = {'M', 'T', 'r', 'k', 0, 0, 0, 28,
-                                           0x00, 0xFF, 0x03, 0x01, 't',
-                                           0x00, 0x90, 60, 100,
-                                           0x81, 0x00, 0x80, 60, 0,
-                                           0x00, 0x90, 60, 90,
-                                           0x81, 0x80, 0x00, 0x80, 60, 0,
-                                           0x00, 0xFF, 0x2F, 0x00};
+    const std::vector<uint8_t> expected = {'M', 'T',  'r',  'k',  0,    0,    0,    28,   0x00, 0xFF, 0x03, 0x01,
+                                           't', 0x00, 0x90, 60,   100,  0x81, 0x00, 0x80, 60,   0,    0x00, 0x90,
+                                           60,  90,   0x81, 0x80, 0x00, 0x80, 60,   0,    0x00, 0xFF, 0x2F, 0x00};
     EXPECT_EQ(bytes, expected);
 }
 

@@ -6,7 +6,10 @@
 namespace assets {
 
 Canvas::Canvas(int32_t width, int32_t height, Rgb fill)
-    : width_(width), height_(height), clipRight_(width), clipBottom_(height),
+    : width_(width),
+      height_(height),
+      clipRight_(width),
+      clipBottom_(height),
       pixels_(static_cast<size_t>(width) * height, fill) {}
 
 void Canvas::Set(int32_t x, int32_t y, Rgb colour) {

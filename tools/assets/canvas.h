@@ -39,8 +39,8 @@ public:
     void Line(Point a, Point b, int32_t width, Rgb colour) { Capsule(a, b, width, width, colour); }
     void FillPolygon(const std::vector<Point>& points, Rgb colour);
     // Copies a rectangle of another canvas, leaving out its key colour.
-    void Blit(const Canvas& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
-              bool mirror, Rgb key);
+    void Blit(const Canvas& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, bool mirror,
+              Rgb key);
 
     const std::vector<Rgb>& Pixels() const { return pixels_; }
 

@@ -47,7 +47,8 @@ Canvas Layout(const std::vector<Tile>& tiles, int32_t maxWidth) {
         rowHeight = std::max(rowHeight, h);
     }
     Canvas out(std::max(width, 1), y + rowHeight + kGap, 0x333366);
-    for (size_t i = 0; i < tiles.size(); ++i) Place(out, tiles[i].picture, at[i].first, at[i].second, tiles[i].scaleDown);
+    for (size_t i = 0; i < tiles.size(); ++i)
+        Place(out, tiles[i].picture, at[i].first, at[i].second, tiles[i].scaleDown);
     return out;
 }
 
@@ -85,17 +86,41 @@ std::vector<std::string> WriteContactSheets(const std::string& runDir, const std
     }
     {
         std::vector<Tile> tiles;
-        const char* files[] = {"start/Zuvo_Title.bmp", "fight/Stage.bmp", "start/StartBar.bmp", "start/ShadowBar.bmp",
-                               "start/End.bmp", "start/gray.bmp", "select/NameBar.bmp", "select/ShadowBar.bmp",
-                               "select/Return.bmp", "select/gray.bmp", "fight/Return.bmp", "fight/Practice.bmp",
-                               "fight/gray.bmp", "fight/gages_v.bmp", "fight/gages_s.bmp",
-                               "fight/messages/mSTART.bmp", "fight/messages/mFIGHT.bmp",
-                               "fight/messages/gMESSAGE1.bmp", "fight/messages/gMESSAGE2.bmp",
-                               "fight/messages/gMESSAGE3.bmp", "fight/messages/gMESSAGE4.bmp",
-                               "fight/messages/gMESSAGE5.bmp", "key/setumei.bmp", "key/button_array.bmp",
-                               "key/cursor.bmp", "key/ButtonCtrl.bmp", "key/decide.bmp", "key/Joypad.bmp",
-                               "key/Return.bmp", "key/gray.bmp", "key/m1PCOM.bmp", "key/m2PCOM.bmp", "gray.bmp",
-                               "over/over1.bmp", "over/over2.bmp"};
+        const char* files[] = {"start/Zuvo_Title.bmp",
+                               "fight/Stage.bmp",
+                               "start/StartBar.bmp",
+                               "start/ShadowBar.bmp",
+                               "start/End.bmp",
+                               "start/gray.bmp",
+                               "select/NameBar.bmp",
+                               "select/ShadowBar.bmp",
+                               "select/Return.bmp",
+                               "select/gray.bmp",
+                               "fight/Return.bmp",
+                               "fight/Practice.bmp",
+                               "fight/gray.bmp",
+                               "fight/gages_v.bmp",
+                               "fight/gages_s.bmp",
+                               "fight/messages/mSTART.bmp",
+                               "fight/messages/mFIGHT.bmp",
+                               "fight/messages/gMESSAGE1.bmp",
+                               "fight/messages/gMESSAGE2.bmp",
+                               "fight/messages/gMESSAGE3.bmp",
+                               "fight/messages/gMESSAGE4.bmp",
+                               "fight/messages/gMESSAGE5.bmp",
+                               "key/setumei.bmp",
+                               "key/button_array.bmp",
+                               "key/cursor.bmp",
+                               "key/ButtonCtrl.bmp",
+                               "key/decide.bmp",
+                               "key/Joypad.bmp",
+                               "key/Return.bmp",
+                               "key/gray.bmp",
+                               "key/m1PCOM.bmp",
+                               "key/m2PCOM.bmp",
+                               "gray.bmp",
+                               "over/over1.bmp",
+                               "over/over2.bmp"};
         for (const char* f : files) Add(tiles, root + f, 1);
         emit("screens.png", tiles, 1500);
     }

@@ -22,7 +22,16 @@ const FighterLook kLooks[11] = {
     // 6: masked, dark teal.
     {1.00, 1.05, kSkinDeep, kTeal, kGrey20, kLime, {kViolet, kYellow}, kGrey40, HeadFeature::kMask, true, false},
     // 7: big and wild, orange with long hair.
-    {1.06, 1.30, kSkinDark, kOrange, kGrey40, kMaroon, {kDeepBlue, kLime}, kBrown, HeadFeature::kLongHair, false,
+    {1.06,
+     1.30,
+     kSkinDark,
+     kOrange,
+     kGrey40,
+     kMaroon,
+     {kDeepBlue, kLime},
+     kBrown,
+     HeadFeature::kLongHair,
+     false,
      false},
     // 8: tall, long blue coat, topknot.
     {1.08, 0.90, kSkin, kDeepBlue, kGrey80, kBlack, {kGold, kRed}, kBlack, HeadFeature::kTopknot, true, true},
@@ -34,8 +43,8 @@ const FighterLook kLooks[11] = {
     {1.03, 0.95, kSkinDark, kBlack, kGrey20, kGrey60, {kRed, kCyan}, kGrey40, HeadFeature::kBeakMask, true, true},
 };
 
-const FighterLook kMannequin = {1.00, 1.00, kGrey80, kGrey60, kGrey40, kGrey40, {kWhite, kWhite}, kGrey20,
-                                HeadFeature::kBald, false, false};
+const FighterLook kMannequin = {
+    1.00, 1.00, kGrey80, kGrey60, kGrey40, kGrey40, {kWhite, kWhite}, kGrey20, HeadFeature::kBald, false, false};
 
 uint32_t Step(uint32_t channel, int32_t delta) {
     const int32_t v = static_cast<int32_t>(channel) + delta;

@@ -22,17 +22,17 @@ enum class HeadFeature : int32_t {
 };
 
 struct FighterLook {
-    double height;      // 1.0 = the common height
-    double bulk;        // 1.0 = the common thickness
+    double height;  // 1.0 = the common height
+    double bulk;    // 1.0 = the common thickness
     Rgb skin;
-    Rgb top;            // torso and sleeves
+    Rgb top;  // torso and sleeves
     Rgb pants;
-    Rgb hair;           // hair or head feature
-    Rgb accent[2];      // belt, gloves and headband, per stance
+    Rgb hair;       // hair or head feature
+    Rgb accent[2];  // belt, gloves and headband, per stance
     Rgb shoes;
     HeadFeature feature;
-    bool sleeves;       // the top covers the upper arms
-    bool coat;          // a long coat tail behind the hips
+    bool sleeves;  // the top covers the upper arms
+    bool coat;     // a long coat tail behind the hips
 };
 
 // The look of CharacterId 1-11 (any other id gives the shared mannequin).

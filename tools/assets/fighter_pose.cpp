@@ -25,9 +25,7 @@ Vec Mul(Vec a, double k) { return {a.x * k, a.y * k}; }
 double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 Vec Lerp(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-Point ToPoint(Vec v) {
-    return {static_cast<int32_t>(std::lround(v.x)), static_cast<int32_t>(std::lround(v.y))};
-}
+Point ToPoint(Vec v) { return {static_cast<int32_t>(std::lround(v.x)), static_cast<int32_t>(std::lround(v.y))}; }
 
 struct Joint {
     Vec middle;
@@ -62,8 +60,7 @@ Joint Solve(Vec root, Vec target, double a, double b, double bend, bool mayStret
 class FigurePainter {
 public:
     FigurePainter(Canvas& canvas, const CellFrame& frame, const FighterLook& look, int32_t stance, const Pose& pose)
-        : c_(canvas), f_(frame), look_(look), stance_(stance), pose_(pose), h_(look.height),
-          k_(look.bulk) {}
+        : c_(canvas), f_(frame), look_(look), stance_(stance), pose_(pose), h_(look.height), k_(look.bulk) {}
 
     void Paint();
 
@@ -74,8 +71,8 @@ private:
         const int32_t o0 = static_cast<int32_t>(std::lround(w0)) + 4;
         const int32_t o1 = static_cast<int32_t>(std::lround(w1)) + 4;
         c_.Capsule(ToPoint(a), ToPoint(b), o0, o1, kOutline);
-        c_.Capsule(ToPoint(a), ToPoint(b), static_cast<int32_t>(std::lround(w0)),
-                   static_cast<int32_t>(std::lround(w1)), fill);
+        c_.Capsule(ToPoint(a), ToPoint(b), static_cast<int32_t>(std::lround(w0)), static_cast<int32_t>(std::lround(w1)),
+                   fill);
     }
     void Disc(Vec p, double r, Rgb fill) {
         const Point q = ToPoint(p);
@@ -222,8 +219,7 @@ void FigurePainter::Head() {
                      Add(hc, Vec{-r * 0.2 + 1, r * 1.6}), Add(hc, Vec{r * 0.3, -r + 2})},
                     hair);
             break;
-        default:
-            break;
+        default: break;
     }
     Disc(hc, r, look_.skin);
     // Eye and brow, on the side facing the opponent.
@@ -327,11 +323,11 @@ void FigurePainter::StrikeStreak() {
 }
 
 void FigurePainter::Marks() {
-    if (pose_.strike) Star({static_cast<double>(f_.pointX + pose_.reachFar) - 4, Place({0, pose_.strikeY}).y}, 9,
-                           kWhite, kAmber);
+    if (pose_.strike)
+        Star({static_cast<double>(f_.pointX + pose_.reachFar) - 4, Place({0, pose_.strikeY}).y}, 9, kWhite, kAmber);
     if (pose_.trail) {
-        const Joint& j = pose_.strikeLimb == Limb::kFrontArm  ? arms_[0]
-                         : pose_.strikeLimb == Limb::kBackArm ? arms_[1]
+        const Joint& j = pose_.strikeLimb == Limb::kFrontArm   ? arms_[0]
+                         : pose_.strikeLimb == Limb::kBackArm  ? arms_[1]
                          : pose_.strikeLimb == Limb::kFrontLeg ? legs_[0]
                                                                : legs_[1];
         for (int s = 1; s <= 3; ++s) {

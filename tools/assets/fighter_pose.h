@@ -42,10 +42,10 @@ struct Pose {
     bool stars = false;             // dazed
     bool impact = false;            // just hit
     Vec impactAt{20, -100};
-    bool swirl = false;             // changing stance
-    bool dust = false;              // hitting the ground
-    bool trail = false;             // a limb still sweeping after the hit
-    bool guardFlash = false;        // blocking
+    bool swirl = false;       // changing stance
+    bool dust = false;        // hitting the ground
+    bool trail = false;       // a limb still sweeping after the hit
+    bool guardFlash = false;  // blocking
 };
 
 // Blends two poses; t 0 gives a, 1 gives b. Marks come from b.

@@ -193,14 +193,10 @@ void SynthAhhh(std::vector<double>& out, uint32_t rate) {
 }
 
 const WaveSpec kWaves[] = {
-    {"P_HIT", 22050, 6896, true, SynthHit},
-    {"P_COUNTER", 22050, 13940, true, SynthCounter},
-    {"P_SWITCH", 11127, 6592, false, SynthSwitch},
-    {"P_GUARD", 11127, 5229, false, SynthGuard},
-    {"P_ATTACK1", 22050, 14761, true, SynthAttack},
-    {"P_CRUSH", 22050, 10360, true, SynthCrush},
-    {"P_DECIDE", 11127, 10496, false, SynthDecide},
-    {"P_SELECT", 8000, 4840, false, SynthSelect},
+    {"P_HIT", 22050, 6896, true, SynthHit},         {"P_COUNTER", 22050, 13940, true, SynthCounter},
+    {"P_SWITCH", 11127, 6592, false, SynthSwitch},  {"P_GUARD", 11127, 5229, false, SynthGuard},
+    {"P_ATTACK1", 22050, 14761, true, SynthAttack}, {"P_CRUSH", 22050, 10360, true, SynthCrush},
+    {"P_DECIDE", 11127, 10496, false, SynthDecide}, {"P_SELECT", 8000, 4840, false, SynthSelect},
     {"P_AHHH", 22050, 39904, true, SynthAhhh},
 };
 
@@ -285,16 +281,14 @@ std::string CppSource() {
     }
     s += "const platform::ResourceEntry kGameResources[] = {\n";
     for (size_t w = 0; w < std::size(kWaves); ++w) {
-        std::snprintf(line, sizeof line, "    {\"%s\", \"WAVE\", kWave%zu, sizeof kWave%zu},\n", kWaves[w].name, w,
-                      w);
+        std::snprintf(line, sizeof line, "    {\"%s\", \"WAVE\", kWave%zu, sizeof kWave%zu},\n", kWaves[w].name, w, w);
         s += line;
     }
-    s +=
-        "};\n\n}  // namespace\n\n"
-        "void RegisterGameResources() {\n"
-        "    platform::RegisterResources(kGameResources, static_cast<int32_t>(sizeof kGameResources / sizeof "
-        "kGameResources[0]));\n"
-        "}\n\n}  // namespace zuvo\n";
+    s += "};\n\n}  // namespace\n\n"
+         "void RegisterGameResources() {\n"
+         "    platform::RegisterResources(kGameResources, static_cast<int32_t>(sizeof kGameResources / sizeof "
+         "kGameResources[0]));\n"
+         "}\n\n}  // namespace zuvo\n";
     return s;
 }
 

@@ -80,8 +80,7 @@ std::vector<uint8_t> MidiTrack::Encode(uint32_t endTick) const {
     return out;
 }
 
-std::vector<uint8_t> EncodeMidiFile(const std::vector<MidiTrack>& tracks, uint16_t ticksPerQuarter,
-                                    uint32_t endTick) {
+std::vector<uint8_t> EncodeMidiFile(const std::vector<MidiTrack>& tracks, uint16_t ticksPerQuarter, uint32_t endTick) {
     std::vector<uint8_t> out = {'M', 'T', 'h', 'd'};
     PutBe(out, 6, 4);
     PutBe(out, 1, 2);

@@ -36,7 +36,6 @@ private:
 
 // The whole file: header "MThd" (format 1, the tracks, ticks per quarter)
 // and the track chunks.
-std::vector<uint8_t> EncodeMidiFile(const std::vector<MidiTrack>& tracks, uint16_t ticksPerQuarter,
-                                    uint32_t endTick);
+std::vector<uint8_t> EncodeMidiFile(const std::vector<MidiTrack>& tracks, uint16_t ticksPerQuarter, uint32_t endTick);
 
 }  // namespace assets

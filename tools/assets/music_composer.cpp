@@ -20,7 +20,7 @@ enum class Groove { kAnthem, kDrive, kPulse, kGentle };
 
 struct Style {
     PieceInfo info;
-    int32_t tonic;       // MIDI key of the tonic, lead octave
+    int32_t tonic;  // MIDI key of the tonic, lead octave
     bool minor;
     std::vector<int32_t> progression;  // scale degree of each bar's chord
     uint8_t leadProgram;
@@ -33,14 +33,42 @@ struct Style {
 const std::vector<Style>& Styles() {
     // General MIDI programs, counted from 0.
     static const std::vector<Style> styles = {
-        {{"MUSIC3.mid", "title: broad and heroic", 112, 24}, 62, true, {0, 5, 2, 6, 0, 5, 3, 4}, 61, 48, 33,
-         Groove::kAnthem, 3},
-        {{"MUSIC4.mid", "fight: fast and hard", 152, 32}, 64, true, {0, 0, 6, 5, 0, 3, 6, 4}, 30, 29, 34,
-         Groove::kDrive, 4},
-        {{"MUSIC1.mid", "fight: tense synth chase", 138, 32}, 57, true, {0, 5, 3, 4, 0, 5, 6, 4}, 81, 50, 38,
-         Groove::kPulse, 1},
-        {{"MUSIC5.mid", "ending: warm and calm", 80, 16}, 60, false, {0, 4, 5, 3, 0, 4, 3, 4}, 73, 0, 32,
-         Groove::kGentle, 5},
+        {{"MUSIC3.mid", "title: broad and heroic", 112, 24},
+         62,
+         true,
+         {0, 5, 2, 6, 0, 5, 3, 4},
+         61,
+         48,
+         33,
+         Groove::kAnthem,
+         3},
+        {{"MUSIC4.mid", "fight: fast and hard", 152, 32},
+         64,
+         true,
+         {0, 0, 6, 5, 0, 3, 6, 4},
+         30,
+         29,
+         34,
+         Groove::kDrive,
+         4},
+        {{"MUSIC1.mid", "fight: tense synth chase", 138, 32},
+         57,
+         true,
+         {0, 5, 3, 4, 0, 5, 6, 4},
+         81,
+         50,
+         38,
+         Groove::kPulse,
+         1},
+        {{"MUSIC5.mid", "ending: warm and calm", 80, 16},
+         60,
+         false,
+         {0, 4, 5, 3, 0, 4, 3, 4},
+         73,
+         0,
+         32,
+         Groove::kGentle,
+         5},
     };
     return styles;
 }
@@ -94,8 +122,8 @@ void Melody(MidiTrack& t, const Style& s, Random& rng) {
             break;
         }
         const bool answer = (bar / 4) % 2 == 1;
-        const std::vector<int32_t>& rhythm =
-            answer && bar % 2 == 1 ? rhythms[(motif[1] + 1) % rhythms.size()] : rhythms[motif[bar % 2]];
+        const std::vector<int32_t>& rhythm = answer && bar % 2 == 1 ? rhythms[(motif[1] + 1) % rhythms.size()]
+                                                                    : rhythms[motif[bar % 2]];
         uint32_t at = 0;
         for (size_t i = 0; i < rhythm.size(); ++i) {
             const bool strong = at % 4 == 0;
@@ -103,8 +131,14 @@ void Melody(MidiTrack& t, const Style& s, Random& rng) {
                 // Settle on the nearest chord tone.
                 int32_t best = degree;
                 for (int32_t d = 0; d <= 3; ++d) {
-                    if (IsChordTone(degree + d, chord)) { best = degree + d; break; }
-                    if (IsChordTone(degree - d, chord)) { best = degree - d; break; }
+                    if (IsChordTone(degree + d, chord)) {
+                        best = degree + d;
+                        break;
+                    }
+                    if (IsChordTone(degree - d, chord)) {
+                        best = degree - d;
+                        break;
+                    }
                 }
                 degree = best;
             } else {
@@ -141,8 +175,7 @@ void Harmony(MidiTrack& t, const Style& s) {
                 // A broken chord, rising.
                 for (uint32_t e = 0; e < 8; ++e) {
                     const int32_t tones[4] = {root, root + 2, root + 4, root + 7};
-                    t.Note(tick0 + e * kEighth, 1, static_cast<uint8_t>(ScaleKey(s, tones[e % 4])), 64,
-                           kEighth * 2);
+                    t.Note(tick0 + e * kEighth, 1, static_cast<uint8_t>(ScaleKey(s, tones[e % 4])), 64, kEighth * 2);
                 }
                 break;
             default:

@@ -36,8 +36,7 @@ Pose Lower(Pose p, int32_t stance) {
 Pose BasicPose(BasicRole role, int32_t stance) {
     Pose p = Ready(stance);
     switch (role) {
-        case BasicRole::kStand:
-            return p;
+        case BasicRole::kStand: return p;
         case BasicRole::kGuard:
             p.hip = {-4, -62};
             p.lean = 0.05;
@@ -106,7 +105,7 @@ Pose BasicPose(BasicRole role, int32_t stance) {
 }
 
 Strike ChooseStrike(int32_t characterId, int32_t stance, int32_t move, int32_t hitType, int32_t reachNear,
-                        int32_t reachFar) {
+                    int32_t reachFar) {
     // Four ways to land each kind of hit; the move, stance and character pick
     // one, and nudge its height, so that neighbouring attacks look different.
     struct Way {

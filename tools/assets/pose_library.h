@@ -23,7 +23,7 @@ struct Strike {
 // height (1 high, 2 body, 3 low, 4 heavy, 5 knock-down), and the move, stance
 // and character vary the limb so neighbouring attacks look different.
 Strike ChooseStrike(int32_t characterId, int32_t stance, int32_t move, int32_t hitType, int32_t reachNear,
-                        int32_t reachFar);
+                    int32_t reachFar);
 
 // progress 0..1 from the ready stance to the full wind-up.
 Pose LeadInPose(const Strike& strike, int32_t stance, double progress);

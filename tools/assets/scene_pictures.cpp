@@ -25,8 +25,9 @@ constexpr double kPi = 3.14159265358979;
 void Plate(Canvas& c, int32_t left, int32_t top, int32_t right, int32_t bottom, Rgb fill, Rgb border,
            int32_t slant = 8) {
     c.FillPolygon({{left + slant, top}, {right, top}, {right - slant, bottom}, {left, bottom}}, border);
-    c.FillPolygon({{left + slant + 2, top + 2}, {right - 3, top + 2}, {right - slant - 2, bottom - 2}, {left + 3, bottom - 2}},
-                  fill);
+    c.FillPolygon(
+        {{left + slant + 2, top + 2}, {right - 3, top + 2}, {right - slant - 2, bottom - 2}, {left + 3, bottom - 2}},
+        fill);
 }
 
 // A 270 x 30 label: columns 0-268 and rows 0-28 are what the screens show.
@@ -295,8 +296,8 @@ Canvas Scroll(const std::vector<std::string>& lines, Rgb paper, Rgb ink) {
 void CutIn(Canvas& c, int32_t picture) {
     const int32_t left = 300 * (picture % 4 % 2);
     const int32_t top = 300 * (picture % 4 / 2);
-    const Rgb schemes[8][2] = {{kRed, kGold},   {kNavy, kSky},   {kBlack, kOrange}, {kDarkGreen, kLime},
-                               {kPurple, kPink}, {kMaroon, kAmber}, {kTeal, kCream}, {kDeepBlue, kYellow}};
+    const Rgb schemes[8][2] = {{kRed, kGold},    {kNavy, kSky},     {kBlack, kOrange}, {kDarkGreen, kLime},
+                               {kPurple, kPink}, {kMaroon, kAmber}, {kTeal, kCream},   {kDeepBlue, kYellow}};
     const Rgb* scheme = schemes[picture % 8];
     c.SetClip(left, top, left + 299, top + 249);
     c.FillRect(left, top, left + 299, top + 249, scheme[0]);
@@ -315,8 +316,10 @@ void CutIn(Canvas& c, int32_t picture) {
         const double a0 = 2 * kPi * r / rays + picture * 0.2;
         const double a1 = a0 + kPi / rays;
         c.FillPolygon({contact,
-                       {contact.x + static_cast<int32_t>(std::cos(a0) * 420), contact.y + static_cast<int32_t>(std::sin(a0) * 420)},
-                       {contact.x + static_cast<int32_t>(std::cos(a1) * 420), contact.y + static_cast<int32_t>(std::sin(a1) * 420)}},
+                       {contact.x + static_cast<int32_t>(std::cos(a0) * 420),
+                        contact.y + static_cast<int32_t>(std::sin(a0) * 420)},
+                       {contact.x + static_cast<int32_t>(std::cos(a1) * 420),
+                        contact.y + static_cast<int32_t>(std::sin(a1) * 420)}},
                       scheme[1]);
     }
     const FighterLook& loser = LookOf(1 + (picture * 3 + 1) % 11);
@@ -348,8 +351,10 @@ void CutIn(Canvas& c, int32_t picture) {
     for (int32_t i = 0; i < 16; ++i) {
         const double a = i * kPi / 8 + picture;
         const double r = i % 2 ? 18 : 46 + (i * 13 + picture * 7) % 14;
-        star.push_back({contact.x + static_cast<int32_t>(std::cos(a) * (r + 5)), contact.y + static_cast<int32_t>(std::sin(a) * (r + 5))});
-        inner.push_back({contact.x + static_cast<int32_t>(std::cos(a) * r), contact.y + static_cast<int32_t>(std::sin(a) * r)});
+        star.push_back({contact.x + static_cast<int32_t>(std::cos(a) * (r + 5)),
+                        contact.y + static_cast<int32_t>(std::sin(a) * (r + 5))});
+        inner.push_back(
+            {contact.x + static_cast<int32_t>(std::cos(a) * r), contact.y + static_cast<int32_t>(std::sin(a) * r)});
     }
     c.FillPolygon(star, kBlack);
     c.FillPolygon(inner, kWhite);
@@ -364,7 +369,8 @@ void CutIn(Canvas& c, int32_t picture) {
             c.Line({tip.x - 8 * eyeDir, tip.y + k * 16}, {tip.x + 12 * eyeDir, tip.y + k * 16}, 4, kBlack);
         }
     } else if (kind == 1) {
-        const Point toe = {tip.x + static_cast<int32_t>(std::cos(angle) * 24), tip.y + static_cast<int32_t>(std::sin(angle) * 24) - 20};
+        const Point toe = {tip.x + static_cast<int32_t>(std::cos(angle) * 24),
+                           tip.y + static_cast<int32_t>(std::sin(angle) * 24) - 20};
         c.Line(tip, toe, 60, kBlack);
         c.Line(tip, toe, 52, winner.shoes == kBlack ? kGrey40 : winner.shoes);
     } else if (kind == 2) {
@@ -381,8 +387,10 @@ void CutIn(Canvas& c, int32_t picture) {
     // Speed lines behind the blow.
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t off = -36 + i * 24;
-        const Point a = {from.x + static_cast<int32_t>(-std::sin(angle) * off), from.y + static_cast<int32_t>(std::cos(angle) * off)};
-        const Point b = {a.x + static_cast<int32_t>(std::cos(angle) * 120), a.y + static_cast<int32_t>(std::sin(angle) * 120)};
+        const Point a = {from.x + static_cast<int32_t>(-std::sin(angle) * off),
+                         from.y + static_cast<int32_t>(std::cos(angle) * off)};
+        const Point b = {a.x + static_cast<int32_t>(std::cos(angle) * 120),
+                         a.y + static_cast<int32_t>(std::sin(angle) * 120)};
         c.Line(a, b, 3, kWhite);
     }
     c.ClearClip();

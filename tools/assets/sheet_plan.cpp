@@ -40,22 +40,16 @@ void Offer(SheetPlan* plan, const zuvo::Phase& phase, int32_t priority, int32_t 
 
 void PlanBasic(SheetPlan* plan, const zuvo::Phase& phase, int32_t stance, int32_t move, int32_t index) {
     switch (phase.kind) {
-        case zuvo::kKindStand:
-            Offer(plan, phase, kPriorityStand, stance, BasicPose(BasicRole::kStand, stance));
-            break;
+        case zuvo::kKindStand: Offer(plan, phase, kPriorityStand, stance, BasicPose(BasicRole::kStand, stance)); break;
         case zuvo::kKindGuard:
         case zuvo::kKindGuardStun:
             Offer(plan, phase, kPriorityGuard, stance, BasicPose(BasicRole::kGuard, stance));
             break;
-        case zuvo::kKindDash:
-            Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kDash, stance));
-            break;
+        case zuvo::kKindDash: Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kDash, stance)); break;
         case zuvo::kKindBackStep:
             Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kBackStep, stance));
             break;
-        case zuvo::kKindSwitch:
-            Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kSwitch, stance));
-            break;
+        case zuvo::kKindSwitch: Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kSwitch, stance)); break;
         case zuvo::kKindStagger:
             Offer(plan, phase, kPriorityMove, stance, BasicPose(BasicRole::kStagger, stance));
             break;
@@ -97,9 +91,8 @@ void PlanAttack(SheetPlan* plan, const zuvo::Fighter& f, const bool* reachable, 
     if (last < 0) return;
     if (active < 0) active = last;  // an attack without a hit still has its strongest frame
     const zuvo::Phase& hit = f.PhaseAt(stance, move, active);
-    const Strike strike =
-        ChooseStrike(f.characterId, stance, move, hit.hitType, std::clamp(hit.reachNear, 0, 99),
-                     std::clamp(std::max(hit.reachFar, hit.reachNear), 0, 99));
+    const Strike strike = ChooseStrike(f.characterId, stance, move, hit.hitType, std::clamp(hit.reachNear, 0, 99),
+                                       std::clamp(std::max(hit.reachFar, hit.reachNear), 0, 99));
     // A move that rises on the way to its hit is a jumping attack: the
     // figure tucks its legs while the game lifts it.
     bool jumps = false;
@@ -135,8 +128,8 @@ void ReachablePhases(const zuvo::Fighter& f, bool reachable[zuvo::kPhaseCount]) 
     };
     // The game enters these phases itself: the stands, the guard stun and the
     // stagger, the victory, every reaction's entry and the falls.
-    const int32_t seeds[][2] = {{0, 0}, {0, 1}, {1, 1}, {4, 0}, {5, 0}, {6, 0}, {6, 2}, {6, 4},
-                                {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}};
+    const int32_t seeds[][2] = {{0, 0}, {0, 1}, {1, 1}, {4, 0}, {5, 0},  {6, 0}, {6, 2},
+                                {6, 4}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}};
     for (int32_t s = 0; s < zuvo::kStanceCount; ++s) {
         for (const auto& seed : seeds) push(MakePhaseRef(s, seed[0], seed[1]));
     }

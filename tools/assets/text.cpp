@@ -114,7 +114,8 @@ void PaintText(Canvas& canvas, int32_t x, int32_t y, const TextMask& mask, Rgb f
                 if (!mask.Ink(mx, my)) continue;
                 for (int32_t dy = -thickness; dy <= thickness; ++dy) {
                     for (int32_t dx = -thickness; dx <= thickness; ++dx) {
-                        if (dx * dx + dy * dy <= thickness * thickness + 1) canvas.Set(x + mx + dx, y + my + dy, outline);
+                        if (dx * dx + dy * dy <= thickness * thickness + 1)
+                            canvas.Set(x + mx + dx, y + my + dy, outline);
                     }
                 }
             }
@@ -133,8 +134,8 @@ void PaintTextCentred(Canvas& canvas, int32_t cx, int32_t cy, const std::string&
     PaintText(canvas, cx - mask.width / 2, cy - mask.height / 2, mask, fill, outline, thickness);
 }
 
-void PaintTextVertical(Canvas& canvas, int32_t cx, int32_t top, const std::string& text, int32_t height,
-                       int32_t gap, Rgb fill, Rgb outline, int32_t thickness) {
+void PaintTextVertical(Canvas& canvas, int32_t cx, int32_t top, const std::string& text, int32_t height, int32_t gap,
+                       Rgb fill, Rgb outline, int32_t thickness) {
     int32_t y = top;
     for (char c : text) {
         if (c == ' ') {

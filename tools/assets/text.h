@@ -37,7 +37,7 @@ void PaintTextCentred(Canvas& canvas, int32_t cx, int32_t cy, const std::string&
                       Rgb outline = 0, int32_t thickness = 0, int32_t width = 0);
 
 // The letters stacked top to bottom, centred on column cx, the first at top.
-void PaintTextVertical(Canvas& canvas, int32_t cx, int32_t top, const std::string& text, int32_t height,
-                       int32_t gap, Rgb fill, Rgb outline = 0, int32_t thickness = 0);
+void PaintTextVertical(Canvas& canvas, int32_t cx, int32_t top, const std::string& text, int32_t height, int32_t gap,
+                       Rgb fill, Rgb outline = 0, int32_t thickness = 0);
 
 }  // namespace assets

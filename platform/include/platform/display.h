@@ -23,8 +23,7 @@ struct Rect {
 // A colour as red, green and blue packed 0x00BBGGRR (red in the low byte).
 using ColorRef = uint32_t;
 constexpr ColorRef MakeRgb(uint8_t r, uint8_t g, uint8_t b) {
-    return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) |
-           (static_cast<ColorRef>(b) << 16);
+    return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) | (static_cast<ColorRef>(b) << 16);
 }
 constexpr uint8_t RedOf(ColorRef c) { return static_cast<uint8_t>(c & 0xFF); }
 constexpr uint8_t GreenOf(ColorRef c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
@@ -51,9 +50,9 @@ ColorRef PaletteColor(uint8_t index);
 
 // ---- Objects ----------------------------------------------------------------
 
-struct Display;   // the display object, made once per run
-struct Surface;   // a rectangle of 8-bit palette indices
-struct Clipper;   // one clip rectangle that a surface cuts its blits to
+struct Display;  // the display object, made once per run
+struct Surface;  // a rectangle of 8-bit palette indices
+struct Clipper;  // one clip rectangle that a surface cuts its blits to
 
 // Display start, in the order the game makes the calls. Implemented by the
 // backend (SDL window or headless memory).
@@ -99,8 +98,8 @@ bool ClearColorKey(Surface* surface);
 
 enum BlitFlag : uint32_t {
     kBlitNone = 0,
-    kBlitKeySource = 1u << 0,       // leave out pixels equal to the source key
-    kBlitMirrorLeftRight = 1u << 1, // the source is drawn mirrored left to right
+    kBlitKeySource = 1u << 0,        // leave out pixels equal to the source key
+    kBlitMirrorLeftRight = 1u << 1,  // the source is drawn mirrored left to right
 };
 
 // Copies srcRect of src into destRect of dest (null rectangles mean the whole
@@ -111,8 +110,7 @@ enum BlitFlag : uint32_t {
 // does not lie inside src draws nothing and fails. Fails while a device
 // context is held on either surface. Source and destination may be the same
 // surface, overlapping rectangles included.
-bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect,
-          uint32_t flags);
+bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect, uint32_t flags);
 
 // Fills destRect (null: the whole surface) with one pixel value, cut to the
 // clipper like a blit. Fails while a device context is held on the surface.

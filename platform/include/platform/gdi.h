@@ -42,8 +42,8 @@ void DeleteBitmap(Bitmap* bitmap);
 
 // Copies width x height pixels of the bitmap from (srcX, srcY) to (x, y) of
 // the context's surface; the part outside either is left out.
-bool DrawBitmap(DeviceContext* dc, int32_t x, int32_t y, int32_t width, int32_t height,
-                const Bitmap* bitmap, int32_t srcX, int32_t srcY);
+bool DrawBitmap(DeviceContext* dc, int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap* bitmap,
+                int32_t srcX, int32_t srcY);
 
 // ---- Pens and lines -----------------------------------------------------
 
@@ -66,9 +66,9 @@ void CurrentPosition(DeviceContext* dc, int32_t* x, int32_t* y);
 // ---- Font and text --------------------------------------------------------
 
 struct FontRequest {
-    int32_t height = 16;  // cell height in pixels
-    int32_t width = 0;    // average character width in pixels, 0 for the face's own
-    int32_t weight = 400; // 100..900; 0 for normal
+    int32_t height = 16;   // cell height in pixels
+    int32_t width = 0;     // average character width in pixels, 0 for the face's own
+    int32_t weight = 400;  // 100..900; 0 for normal
     const char* faceName = "Impact";
 };
 
@@ -96,12 +96,10 @@ bool TextOut(DeviceContext* dc, int32_t x, int32_t y, const char* text, int32_t 
 // breaks start new lines. Returns the height drawn, 0 on failure.
 int32_t DrawTextCentered(DeviceContext* dc, const char* text, int32_t length, const Rect& rect);
 // The width and height text would take in the selected font.
-bool TextExtent(DeviceContext* dc, const char* text, int32_t length, int32_t* width,
-                int32_t* height);
+bool TextExtent(DeviceContext* dc, const char* text, int32_t length, int32_t* width, int32_t* height);
 
 // snprintf into buffer: always NUL-terminated, cut to size; returns the
 // length written. Text coming from data must be passed as a "%s" argument.
-int32_t FormatText(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int32_t FormatText(char* buffer, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 }  // namespace platform

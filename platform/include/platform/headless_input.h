@@ -11,8 +11,7 @@ void SetKey(int32_t keyCode, bool down);
 void ReleaseAllKeys();
 
 // A connected joystick answers polls with the given state and x range.
-void ConnectJoystick(int32_t joystickId, JoystickPosition position, uint32_t xMin = 0,
-                     uint32_t xMax = 65535);
+void ConnectJoystick(int32_t joystickId, JoystickPosition position, uint32_t xMin = 0, uint32_t xMax = 65535);
 void SetJoystickPosition(int32_t joystickId, JoystickPosition position);
 void DisconnectJoystick(int32_t joystickId);
 // Connected but its capabilities cannot be read.

@@ -37,8 +37,7 @@ void ReleaseSoundDevice(SoundDevice* device);
 // A static buffer of bytes bytes of samples in format. Null when the device
 // cannot play the format (not PCM, not 8 or 16 bits, no channels, a block
 // size that does not match) or bytes is 0.
-SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& format,
-                                     uint32_t bytes);
+SoundBuffer* CreateStaticSoundBuffer(SoundDevice* device, const PcmFormat& format, uint32_t bytes);
 
 // One region of a locked buffer.
 struct SoundRegion {
@@ -50,8 +49,8 @@ enum class SoundLockResult { kLocked, kLost, kFailed };
 
 // Exposes bytes bytes from offset in the buffer's own format, as one region
 // (the second region is always empty: the buffers do not wrap).
-SoundLockResult LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes,
-                                SoundRegion* first, SoundRegion* second);
+SoundLockResult LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, SoundRegion* first,
+                                SoundRegion* second);
 // Ends the lock; the samples written are converted for the device here.
 bool UnlockSoundBuffer(SoundBuffer* buffer, const SoundRegion& first, const SoundRegion& second);
 // Gives a lost buffer its memory back.

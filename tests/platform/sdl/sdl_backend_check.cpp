@@ -203,11 +203,11 @@ TEST(SdlJoystick, PushedHatStandsInForTheStickAtTheEndsOfTheRange) {
         Uint8 hat;
         uint32_t x, y;
     };
-    for (const HatCase& c : {HatCase{SDL_HAT_CENTERED, 0, 0}, HatCase{SDL_HAT_UP, 32767, 0},
-                             HatCase{SDL_HAT_RIGHTUP, 65535, 0}, HatCase{SDL_HAT_RIGHT, 65535, 32767},
-                             HatCase{SDL_HAT_RIGHTDOWN, 65535, 65535}, HatCase{SDL_HAT_DOWN, 32767, 65535},
-                             HatCase{SDL_HAT_LEFTDOWN, 0, 65535}, HatCase{SDL_HAT_LEFT, 0, 32767},
-                             HatCase{SDL_HAT_LEFTUP, 0, 0}, HatCase{SDL_HAT_CENTERED, 0, 0}}) {
+    for (const HatCase& c :
+         {HatCase{SDL_HAT_CENTERED, 0, 0}, HatCase{SDL_HAT_UP, 32767, 0}, HatCase{SDL_HAT_RIGHTUP, 65535, 0},
+          HatCase{SDL_HAT_RIGHT, 65535, 32767}, HatCase{SDL_HAT_RIGHTDOWN, 65535, 65535},
+          HatCase{SDL_HAT_DOWN, 32767, 65535}, HatCase{SDL_HAT_LEFTDOWN, 0, 65535}, HatCase{SDL_HAT_LEFT, 0, 32767},
+          HatCase{SDL_HAT_LEFTUP, 0, 0}, HatCase{SDL_HAT_CENTERED, 0, 0}}) {
         SDL_JoystickSetVirtualHat(j, 0, c.hat);
         ASSERT_TRUE(platform::PollJoystick(device, &pos));
         EXPECT_EQ(pos.x, c.x) << "hat " << int{c.hat};

@@ -122,13 +122,25 @@ private:
     // Each push is held for two frames and released for two.
     void Menu(const zuvo::GameContext& gc) {
         switch (inScene_) {
-            case 2: modeAtMenu = gc.mode; Hat(SDL_HAT_DOWN); break;
+            case 2:
+                modeAtMenu = gc.mode;
+                Hat(SDL_HAT_DOWN);
+                break;
             case 4: Hat(SDL_HAT_CENTERED); break;
-            case 6: modeAfterDown = gc.mode; Hat(SDL_HAT_UP); break;
+            case 6:
+                modeAfterDown = gc.mode;
+                Hat(SDL_HAT_UP);
+                break;
             case 8: Hat(SDL_HAT_CENTERED); break;
-            case 10: modeAfterUp = gc.mode; Hat(SDL_HAT_DOWN); break;
+            case 10:
+                modeAfterUp = gc.mode;
+                Hat(SDL_HAT_DOWN);
+                break;
             case 12: Hat(SDL_HAT_CENTERED); break;
-            case 14: modeDecided = gc.mode; Button(true); break;
+            case 14:
+                modeDecided = gc.mode;
+                Button(true);
+                break;
             default: break;
         }
     }
@@ -137,11 +149,21 @@ private:
         using zuvo::gLeft;
         fought = true;
         switch (inScene_) {
-            case 5: xAtStart = gLeft.x; Hat(SDL_HAT_RIGHT); break;
+            case 5:
+                xAtStart = gLeft.x;
+                Hat(SDL_HAT_RIGHT);
+                break;
             case 8: commandToward = gLeft.command; break;
-            case 17: xAfterToward = gLeft.x; Hat(SDL_HAT_LEFT); break;
+            case 17:
+                xAfterToward = gLeft.x;
+                Hat(SDL_HAT_LEFT);
+                break;
             case 20: commandAway = gLeft.command; break;
-            case 29: xAfterAway = gLeft.x; Hat(SDL_HAT_CENTERED); End(); break;
+            case 29:
+                xAfterAway = gLeft.x;
+                Hat(SDL_HAT_CENTERED);
+                End();
+                break;
             default: break;
         }
     }

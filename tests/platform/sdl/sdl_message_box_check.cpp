@@ -42,7 +42,6 @@ bool Managed() {
     return m != nullptr && std::string(m) == "1";
 }
 
-
 std::string Output(const std::string& command) {
     std::string out;
     if (std::FILE* p = popen(command.c_str(), "r")) {
@@ -110,7 +109,8 @@ struct Reference {
             g.rows = static_cast<int32_t>(slot->bitmap.rows);
             g.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
             for (int32_t y = 0; y < g.rows; ++y)
-                for (int32_t x = 0; x < g.width; ++x) g.coverage.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
+                for (int32_t x = 0; x < g.width; ++x)
+                    g.coverage.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
             out->push_back(std::move(g));
         }
         return true;
@@ -145,7 +145,8 @@ bool GlyphAt(const Screen& s, const GlyphImage& g, int32_t pen, int32_t baseline
     for (int32_t y = 0; y < g.rows; ++y) {
         for (int32_t x = 0; x < g.width; ++x) {
             const uint32_t c = g.coverage[static_cast<size_t>(y * g.width + x)];
-            const uint8_t* p = &s.rgb[(static_cast<size_t>(y0 + y) * static_cast<size_t>(s.width) + static_cast<size_t>(x0 + x)) * 3];
+            const uint8_t* p =
+                &s.rgb[(static_cast<size_t>(y0 + y) * static_cast<size_t>(s.width) + static_cast<size_t>(x0 + x)) * 3];
             for (int k = 0; k < 3; ++k) {
                 const int32_t back = static_cast<int32_t>((ground >> (16 - 8 * k)) & 0xFF);
                 const int32_t ink = static_cast<int32_t>((style::kInk >> (16 - 8 * k)) & 0xFF);
@@ -203,8 +204,8 @@ bool SendCloseRequest(unsigned long window) {
         return false;
     }
     const auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
         const xcb_atom_t a = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         return a;
@@ -224,9 +225,7 @@ bool SendCloseRequest(unsigned long window) {
     return sent;
 }
 
-std::string FindBoxWindow() {
-    return Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1");
-}
+std::string FindBoxWindow() { return Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1"); }
 
 struct User {
     Answer answer = Answer::kReturn;
@@ -441,10 +440,9 @@ void RunChildUnderXvfb(bool managed) {
     if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_box_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    const int status =
-        RunSelfUnderXvfb(dir, managed,
-                         std::string("-u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ZUVO_BOX_CHILD=") + dir +
-                             " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0"));
+    const int status = RunSelfUnderXvfb(dir, managed,
+                                        std::string("-u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ZUVO_BOX_CHILD=") + dir +
+                                            " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0"));
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
 }

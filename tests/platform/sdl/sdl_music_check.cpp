@@ -28,12 +28,11 @@ constexpr uint64_t kSegmentFrames = kRate / 4;  // 48 ticks at 96 a quarter note
 
 // One note of a quarter of a second, then the end of the track.
 std::vector<uint8_t> ShortMidi() {
-    return {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-            'M', 'T', 'r', 'k', 0, 0, 0, 22,
-            0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 us a quarter note
-            0x00, 0xC0, 0x00,                          // piano
-            0x00, 0x90, 0x3C, 0x64,                    // note on
-            0x30, 0x80, 0x3C, 0x40,                    // 48 ticks later: note off
+    return {'M',  'T',  'h',  'd',  0, 0, 0,  6,    0,    0,    0,    1,    0,    96,   'M',
+            'T',  'r',  'k',  0,    0, 0, 22, 0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 us a quarter note
+            0x00, 0xC0, 0x00,                                                            // piano
+            0x00, 0x90, 0x3C, 0x64,                                                      // note on
+            0x30, 0x80, 0x3C, 0x40,                                                      // 48 ticks later: note off
             0x00, 0xFF, 0x2F, 0x00};
 }
 
@@ -314,8 +313,11 @@ TEST(SdlMusicStarts, EveryKeyInEveryOrderStartsTheTuneAsItSoundsAlone) {
             const size_t at = r.Frames();
             r.Switch(to);
             ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
-                          std::string("F").append(std::to_string(to)).append(" while track ")
-                              .append(std::to_string(from)).append(" plays"));
+                          std::string("F")
+                              .append(std::to_string(to))
+                              .append(" while track ")
+                              .append(std::to_string(from))
+                              .append(" plays"));
         }
     }
 }

@@ -93,7 +93,8 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
                                             {&child, ChildShow, nullptr, ChildClose});
     ASSERT_NE(child.window, nullptr);
     // The display skips the full-screen request exactly when nobody manages windows.
-    const bool managed = std::string(std::getenv("ZUVO_XVFB_MANAGED") != nullptr ? std::getenv("ZUVO_XVFB_MANAGED") : "") == "1";
+    const bool managed = std::string(std::getenv("ZUVO_XVFB_MANAGED") != nullptr ? std::getenv("ZUVO_XVFB_MANAGED")
+                                                                                 : "") == "1";
     EXPECT_EQ(platform::sdl::WindowManagerPresent(child.window->window), managed);
     platform::SetIdleHandler(ChildIdle, &child);
     platform::RunApplication();
@@ -117,8 +118,8 @@ void RunChildUnderXvfb(bool managed) {
     char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string shot = std::string(dir) + "/root.ppm";
-    const int status = RunSelfUnderXvfb(
-        dir, managed, "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"));
+    const int status = RunSelfUnderXvfb(dir, managed,
+                                        "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"));
     unlink(shot.c_str());
     rmdir(dir);
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";

@@ -47,14 +47,15 @@ inline int RunSelfUnderXvfb(const std::string& dir, bool managed, const std::str
     if (f == nullptr) return -1;
     if (managed) {
         // Up to a minute for openbox: it starts slowly on a loaded machine.
-        std::fputs("openbox >/dev/null 2>&1 &\n"
-                   "for i in $(seq 600); do\n"
-                   "  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break\n"
-                   "  sleep 0.1\n"
-                   "done\n"
-                   "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||\n"
-                   "  { echo 'openbox never started'; exit 1; }\n",
-                   f);
+        std::fputs(
+            "openbox >/dev/null 2>&1 &\n"
+            "for i in $(seq 600); do\n"
+            "  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break\n"
+            "  sleep 0.1\n"
+            "done\n"
+            "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||\n"
+            "  { echo 'openbox never started'; exit 1; }\n",
+            f);
     }
     std::fprintf(f, "'%s' --gtest_filter=XvfbChild.* --gtest_brief=1\nstatus=$?\n%sexit $status\n", self,
                  managed ? "kill %1 2>/dev/null\n" : "");
