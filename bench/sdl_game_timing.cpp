@@ -51,17 +51,12 @@ void RunTimedGame(int32_t frames) {
     zuvo::RegisterGameResources();
     platform::ApplicationInitialize();
     platform::SetApplicationTitle(zuvo::kGameTitle);
-    platform::FormDescription description;
-    description.caption = zuvo::kGameTitle;
-    description.clientWidth = zuvo::kFormClientWidth;
-    description.clientHeight = zuvo::kFormClientHeight;
-    description.borderless = true;
     platform::FormHandlers handlers;
     handlers.context = &gForm1;
     handlers.onShow = OnShow;
     handlers.onKeyDown = [](void* form, int32_t key) { static_cast<zuvo::TForm1*>(form)->FormKeyDown(key); };
     handlers.onClose = [](void* form) { static_cast<zuvo::TForm1*>(form)->FormClose(); };
-    gForm1.handle = platform::CreateMainForm(description, handlers);
+    gForm1.handle = platform::CreateMainForm(zuvo::GameFormDescription(), handlers);
     if (gForm1.handle != nullptr) platform::RunApplication();
 }
 

@@ -74,23 +74,27 @@ void TForm1::AppIdle(bool* done) {
     *done = false;
 }
 
+platform::FormDescription GameFormDescription() {
+    platform::FormDescription description;
+    description.caption = kGameTitle;
+    description.clientWidth = kFormClientWidth;
+    description.clientHeight = kFormClientHeight;
+    description.left = kFormDesignLeft;
+    description.top = kFormDesignTop;
+    description.borderless = true;
+    return description;
+}
+
 int32_t RunGame() {
     try {
         platform::ApplicationInitialize();
         platform::SetApplicationTitle(kGameTitle);
-        platform::FormDescription description;
-        description.caption = kGameTitle;
-        description.clientWidth = kFormClientWidth;
-        description.clientHeight = kFormClientHeight;
-        description.left = kFormDesignLeft;
-        description.top = kFormDesignTop;
-        description.borderless = true;
         platform::FormHandlers handlers;
         handlers.context = &gForm1;
         handlers.onShow = OnShow;
         handlers.onKeyDown = OnKeyDown;
         handlers.onClose = OnClose;
-        gForm1.handle = platform::CreateMainForm(description, handlers);
+        gForm1.handle = platform::CreateMainForm(GameFormDescription(), handlers);
         if (gForm1.handle == nullptr) {
             platform::ShowException("The main form could not be created.");
             return 0;

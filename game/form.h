@@ -5,6 +5,7 @@
 
 #include "game/game_context.h"
 #include "game/match_record.h"
+#include "platform/app.h"
 
 namespace platform {
 struct Window;
@@ -45,6 +46,10 @@ struct TForm1 {
 
 // The one form, zero-filled like every static record.
 extern TForm1 gForm1;
+
+// The game's form as it is made: caption, client size, design position,
+// no border. The programs that run the game's own frame loop make it so too.
+platform::FormDescription GameFormDescription();
 
 // Builds the application and its form and runs it until the form closes.
 // Returns 0.

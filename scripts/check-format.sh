@@ -41,12 +41,20 @@ if [[ "$version" != *"version 14."* ]]; then
   echo "check-format: note: $version; CI uses clang-format 14" >&2
 fi
 
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
 # Tracked C++ files that are present (a file deleted but not yet committed is
-# left out).
+# left out). The checkout may belong to another user than the one checking
+# it (CI runs as root), which git would otherwise refuse.
+if ! git -c safe.directory="$root" ls-files -z -- '*.cpp' '*.h' >"$scratch/tracked"; then
+  echo "check-format: git ls-files failed in $root" >&2
+  exit 2
+fi
 files=()
 while IFS= read -r -d '' f; do
   [ -f "$f" ] && files+=("$f")
-done < <(git ls-files -z -- '*.cpp' '*.h')
+done <"$scratch/tracked"
 if [ "${#files[@]}" -eq 0 ]; then
   echo "check-format: no C++ files found" >&2
   exit 2
@@ -72,8 +80,6 @@ list_differing() {
   LC_ALL=C sort "$out.unsorted" >"$out"
 }
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 list_differing "$scratch/differ" || exit 2
 mapfile -t differ <"$scratch/differ"
 

@@ -274,17 +274,17 @@ int32_t RunScript(const Script& script, const Options& options, std::ostream& ou
     run.out = &out;
     run.err = &err;
     run.total = script.TotalFrames();
-    if (options.fields.empty()) {
-        for (const char* name : kDefaultFields) run.fields.push_back(FindField(name));
-    } else {
-        for (const std::string& name : options.fields) {
-            const Field* f = FindField(name);
-            if (f == nullptr) {
-                err << "zuvo-sim: unknown field '" << name << "'\n";
-                return 2;
-            }
-            run.fields.push_back(f);
+    // The default names are looked up like asked ones, so a field list that
+    // lost one of them is reported, not followed.
+    std::vector<std::string> names = options.fields;
+    if (names.empty()) names.assign(std::begin(kDefaultFields), std::end(kDefaultFields));
+    for (const std::string& name : names) {
+        const Field* f = FindField(name);
+        if (f == nullptr) {
+            err << "zuvo-sim: unknown field '" << name << "'\n";
+            return 2;
         }
+        run.fields.push_back(f);
     }
     if (!options.verifyPath.empty() && !ReadRecording(options.verifyPath, &run.expected, err)) return 1;
     if (!options.recordPath.empty()) {

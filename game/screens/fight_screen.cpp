@@ -17,9 +17,12 @@ namespace {
 
 constexpr ScreenRect kCutInDestination{251, 151, 550, 450};
 
+// The cut-in pictures are the cells of the cut-in sheets, and the first
+// number past them means none.
+static_assert(kNoCutIn == FightSlots::kCutInSheets * kCutInCellCount);
+
 void DrawCutIn(int32_t picture) {
-    // Pictures run 0-15; anything else is not one of the four sheets' cells.
-    if (picture < 0 || picture >= FightSlots::kCutInSheets * kCutInCellCount) return;
+    if (picture < 0 || picture >= kNoCutIn) return;
     BlitSlot(FightSlots::kCutIns + picture / kCutInCellCount, CutInCell(picture % kCutInCellCount), kCutInDestination);
 }
 

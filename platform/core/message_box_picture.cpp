@@ -10,6 +10,11 @@
 namespace platform::message_box {
 namespace {
 
+// One channel of ink over ground at a coverage of 0..255.
+constexpr uint32_t Blend(uint32_t ground, uint32_t ink, uint32_t coverage) {
+    return (ground * (255 - coverage) + ink * coverage + 127) / 255;
+}
+
 constexpr int32_t kPadding = 16;
 constexpr int32_t kHeadingGap = 12;  // below the caption
 constexpr int32_t kButtonGap = 18;   // between the text and the button
@@ -146,8 +151,8 @@ void DrawLine(Face* face, Picture* p, int32_t x, int32_t top, const std::string&
     }
 }
 
-}  // namespace
-
+// The face fontconfig gives for sans-serif text in kLanguage that covers
+// every character of texts; false when there is none at all.
 bool FindFace(const std::string& texts, std::string* file, int32_t* index, std::string* family) {
     FcCharSet* wanted = FcCharSetCreate();
     const auto n = static_cast<int32_t>(texts.size());
@@ -168,6 +173,8 @@ bool FindFace(const std::string& texts, std::string* file, int32_t* index, std::
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     return MatchFace(pattern, file, index, family);
 }
+
+}  // namespace
 
 bool DrawPicture(const char* text, const char* caption, bool withCaption, int32_t maxTextWidth, Picture* out) {
     const std::string body = text != nullptr ? text : "";

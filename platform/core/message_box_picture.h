@@ -34,15 +34,6 @@ struct Picture {
     std::string family;            // the face's family name
 };
 
-// The face fontconfig gives for sans-serif text in kLanguage that covers
-// every character of texts; false when there is none at all.
-bool FindFace(const std::string& texts, std::string* file, int32_t* index, std::string* family);
-
-// One channel of ink over ground at a coverage of 0..255.
-constexpr uint32_t Blend(uint32_t ground, uint32_t ink, uint32_t coverage) {
-    return (ground * (255 - coverage) + ink * coverage + 127) / 255;
-}
-
 // Lays out and draws the box. The caption is drawn as a heading only when
 // withCaption (where nobody draws a title bar); the text is broken at line
 // feeds and wherever a line would grow wider than maxTextWidth. False when

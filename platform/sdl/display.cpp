@@ -26,12 +26,7 @@ Screen gScreen;
 bool ShowsNothingUnasked() {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (asked != nullptr && asked[0] != '\0') return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) return true;
-    for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
-        if (SDL_strcasecmp(driver, unseen) == 0) return true;
-    }
-    return false;
+    return sdl::VideoDriverShowsNothing();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "core/message_box_picture.h"
@@ -17,12 +16,6 @@ namespace platform {
 namespace {
 
 constexpr int32_t kWidestText = 640;
-
-// Drivers that show nothing anyone could read or answer.
-bool DriverShowsWindows() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
-}
 
 Uint32 WindowOf(const SDL_Event& e) {
     switch (e.type) {
@@ -105,7 +98,7 @@ void ShowBox(const char* text, const char* caption) {
     SDL_Window* box = nullptr;
     bool managed = true;
     message_box::Picture picture;
-    if (DriverShowsWindows()) {
+    if (!sdl::VideoDriverShowsNothing()) {
         const int display = owner != nullptr ? std::max(SDL_GetWindowDisplayIndex(owner), 0) : 0;
         SDL_Rect bounds{0, 0, 800, 600};
         SDL_GetDisplayUsableBounds(display, &bounds);

@@ -70,7 +70,9 @@ void SilenceNow(MusicPerformance* p) { fluid_synth_all_sounds_off(p->synth, -1);
 
 // Deleting the player takes its step off the synth: nothing of it runs
 // after this (called with the lock held, so the synth is not rendering).
+// No segment is playing afterwards.
 void DropPlayer(MusicPerformance* p) {
+    p->playing = nullptr;
     if (p->player == nullptr) return;
     delete_fluid_player(p->player);
     p->player = nullptr;
@@ -113,13 +115,12 @@ void Render(void* udata, Uint8* stream, int len) {
     }
     p->framesRendered += static_cast<uint64_t>(frames);
     MusicSegment* s = p->playing;
-    if (s == nullptr || p->player == nullptr) return;
+    if (s == nullptr) return;  // a playing segment always has its player
     const int total = fluid_player_get_total_ticks(p->player);
     const bool done = fluid_player_get_status(p->player) == FLUID_PLAYER_DONE ||
                       (total > 0 && fluid_player_get_current_tick(p->player) >= total);
     if (!done) return;
     DropPlayer(p);
-    p->playing = nullptr;
     p->endFrame = p->framesRendered;
     if (p->notifications) p->queue.push_back({MusicNotificationKind::kSegmentEnd, s});
 }
@@ -212,7 +213,6 @@ bool PlaySegment(MusicPerformance* p, MusicSegment* s) {
     if (p == nullptr || s == nullptr || s->owner != p) return false;
     std::lock_guard<std::mutex> guard(p->lock);
     DropPlayer(p);
-    p->playing = nullptr;
     SilenceNow(p);
     if (!StartPlayer(p, *s)) return false;
     p->playing = s;
@@ -225,7 +225,6 @@ bool StopAllMusic(MusicPerformance* p) {
     if (p->synth == nullptr) return true;
     std::lock_guard<std::mutex> guard(p->lock);
     DropPlayer(p);
-    p->playing = nullptr;
     SilenceNow(p);
     return true;
 }
@@ -253,7 +252,6 @@ bool CloseDownMusicPerformance(MusicPerformance* p) {
     }
     std::lock_guard<std::mutex> guard(p->lock);
     DropPlayer(p);
-    p->playing = nullptr;
     p->queue.clear();
     for (MusicSegment* s : p->segments) s->owner = nullptr;  // they play no more
     p->segments.clear();
@@ -271,7 +269,6 @@ void ReleaseMusicSegment(MusicSegment* s) {
         if (p->playing == s) {
             // Its notes would hang without the player that ends them.
             DropPlayer(p);
-            p->playing = nullptr;
             SilenceNow(p);
         }
         for (auto& n : p->queue)

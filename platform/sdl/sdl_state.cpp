@@ -71,6 +71,15 @@ int32_t VirtualKeyOf(SDL_Scancode sc) {
     }
 }
 
+bool VideoDriverShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcasecmp(driver, unseen) == 0) return true;
+    }
+    return false;
+}
+
 bool EnvironmentFlag(const char* name) {
     const char* v = std::getenv(name);
     return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;

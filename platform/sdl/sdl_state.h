@@ -27,6 +27,10 @@ void ReleaseMixer();
 // The virtual-key code of a scancode, or 0.
 int32_t VirtualKeyOf(SDL_Scancode scancode);
 
+// SDL's current video driver is one that shows nothing anyone could see or
+// answer (its offscreen, dummy and evdev drivers), or there is none.
+bool VideoDriverShowsNothing();
+
 // An environment switch is on when set to anything but "" or "0".
 bool EnvironmentFlag(const char* name);
 

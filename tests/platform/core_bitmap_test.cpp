@@ -7,53 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_file.h"
 #include "platform/gdi.h"
 #include "surface_fixture.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using platform::ColorRef;
-
-void Put16(Bytes& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
-// A bitmap file: headers, palette (r, g, b colours) and the pixel bytes as given.
-Bytes BitmapFile(int32_t w, int32_t h, uint16_t bits, uint32_t compression, const std::vector<ColorRef>& palette,
-                 const Bytes& pixels) {
-    Bytes b;
-    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size()) * 4;
-    b.push_back('B');
-    b.push_back('M');
-    Put32(b, offset + static_cast<uint32_t>(pixels.size()));
-    Put32(b, 0);
-    Put32(b, offset);
-    Put32(b, 40);
-    Put32(b, static_cast<uint32_t>(w));
-    Put32(b, static_cast<uint32_t>(h));  // bottom row first
-    Put16(b, 1);
-    Put16(b, bits);
-    Put32(b, compression);
-    Put32(b, static_cast<uint32_t>(pixels.size()));
-    Put32(b, 2835);
-    Put32(b, 2835);
-    Put32(b, static_cast<uint32_t>(palette.size()));
-    Put32(b, 0);
-    for (ColorRef c : palette) {
-        b.push_back(platform::BlueOf(c));
-        b.push_back(platform::GreenOf(c));
-        b.push_back(platform::RedOf(c));
-        b.push_back(0);
-    }
-    b.insert(b.end(), pixels.begin(), pixels.end());
-    return b;
-}
+using platform_test::BitmapFile;
+using platform_test::Bytes;
 
 // Near but not equal to the palette's magenta, white, red and green: the
 // decoder must map each to the nearest entry.

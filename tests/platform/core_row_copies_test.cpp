@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bitmap_file.h"
 #include "platform/gdi.h"
 #include "surface_fixture.h"
 
@@ -89,35 +90,17 @@ TEST(RowCopies, BlitsMatchThePerPixelRule) {
 // values: w x h random indices.
 std::vector<uint8_t> PaletteBitmapFile(int32_t w, int32_t h, Rows* pixels) {
     *pixels = Picture(w, h);
+    std::vector<platform::ColorRef> palette;
+    for (int32_t i = 0; i < platform::kPaletteSize; ++i)
+        palette.push_back(platform::PaletteColor(static_cast<uint8_t>(i)));
     const int32_t pitch = (w + 3) & ~3;
-    std::vector<uint8_t> b = {'B', 'M'};
-    const auto put32 = [&b](uint32_t v) {
-        for (int32_t k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
-    };
-    const uint32_t offset = 14 + 40 + 256 * 4;
-    put32(offset + static_cast<uint32_t>(pitch * h));
-    put32(0);
-    put32(offset);
-    put32(40);
-    put32(static_cast<uint32_t>(w));
-    put32(static_cast<uint32_t>(h));
-    put32(1 | (8 << 16));  // one plane, 8 bits
-    put32(0);
-    put32(static_cast<uint32_t>(pitch * h));
-    put32(2835);
-    put32(2835);
-    put32(256);
-    put32(0);
-    const platform::PaletteEntry* palette = platform::FixedPalette();
-    for (int32_t i = 0; i < 256; ++i) {
-        b.insert(b.end(), {palette[i].b, palette[i].g, palette[i].r, 0});
-    }
+    platform_test::Bytes rows;  // bottom row first, each padded to 4 bytes
     for (int32_t y = h - 1; y >= 0; --y) {
         const auto& row = (*pixels)[static_cast<size_t>(y)];
-        b.insert(b.end(), row.begin(), row.end());
-        b.insert(b.end(), static_cast<size_t>(pitch - w), 0);
+        rows.insert(rows.end(), row.begin(), row.end());
+        rows.insert(rows.end(), static_cast<size_t>(pitch - w), 0);
     }
-    return b;
+    return platform_test::BitmapFile(w, h, 8, 0, palette, rows);
 }
 
 TEST(RowCopies, BitmapCopiesMatchThePerPixelRule) {

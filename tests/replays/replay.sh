@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays one committed replay on the headless runner in a fresh copy of the
-# run folder (button maps are written there) and either checks every frame's
+# Plays one committed replay on the headless runner in a fresh run folder
+# (button maps are written there; the pictures are linked, the music copied,
+# no button maps or settings carried over) and either checks every frame's
 # checksum against NAME.sums or records it anew.
 #   replay.sh verify|record ZUVO_SIM RUN_DIR NAME
 set -euo pipefail
@@ -8,8 +9,8 @@ mode=$1 sim=$2 run_dir=$3 name=$4
 here="$(cd "$(dirname "$0")" && pwd)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zuvo-replay.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp -r "$run_dir/." "$work/"
-rm -f "$work"/*.jba "$work/key_sikii.ini"
+ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
+cp "$run_dir"/*.mid "$work/"
 case $mode in
   verify) exec_args=(--verify "$here/$name.sums") ;;
   record) exec_args=(--record "$here/$name.sums") ;;

@@ -45,19 +45,12 @@ public:
         zuvo::RegisterGameResources();
         ASSERT_TRUE(platform::ApplicationInitialize());
         platform::SetApplicationTitle(zuvo::kGameTitle);
-        platform::FormDescription description;
-        description.caption = zuvo::kGameTitle;
-        description.clientWidth = zuvo::kFormClientWidth;
-        description.clientHeight = zuvo::kFormClientHeight;
-        description.left = zuvo::kFormDesignLeft;
-        description.top = zuvo::kFormDesignTop;
-        description.borderless = true;
         platform::FormHandlers handlers;
         handlers.context = this;
         handlers.onShow = &PadPlayer::Show;
         handlers.onKeyDown = [](void*, int32_t key) { zuvo::gForm1.FormKeyDown(key); };
         handlers.onClose = [](void*) { zuvo::gForm1.FormClose(); };
-        zuvo::gForm1.handle = platform::CreateMainForm(description, handlers);
+        zuvo::gForm1.handle = platform::CreateMainForm(zuvo::GameFormDescription(), handlers);
         ASSERT_NE(zuvo::gForm1.handle, nullptr) << SDL_GetError();
         platform::RunApplication();
     }

@@ -308,7 +308,7 @@ void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
     // The last box's window may still be on the screen for a moment after it
     // closed; the user must find this box's window, not that one.
     for (int i = 0; i < 100; ++i) {
-        if (Output("xdotool search --onlyvisible --name '^Error$' 2>/dev/null").empty()) break;
+        if (FindBoxWindow().empty()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     User user;
