@@ -150,6 +150,26 @@ inline __m128i Reversed16(const uint8_t* p) {
     const __m128i v = _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_shufflelo_epi16(Load16(p), 0x1B), 0x1B), 0x4E);
     return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
 }
+
+// The 16 source pixels for out[i..i+15]: forward from in[i], or backward
+// from in[-i].
+template <bool kMirror>
+inline __m128i Block16(const uint8_t* in, int32_t i) {
+    if constexpr (kMirror) {
+        return Reversed16(in - i - 15);
+    } else {
+        return Load16(in + i);
+    }
+}
+
+template <bool kKeyed>
+inline void Put16(uint8_t* out, __m128i p, [[maybe_unused]] __m128i keys) {
+    if constexpr (kKeyed) {
+        PutKeyed16(out, p, keys);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
+    }
+}
 #endif
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -180,85 +200,63 @@ __attribute__((target("avx2"))) inline __m256i Reversed32(const uint8_t* p) {
     return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(Load32(p), backwards), 0x4E);
 }
 
-__attribute__((target("avx2"))) void CopyRowKeyedAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
-                                                      int32_t count, uint8_t key) {
+// The 32 source pixels for out[i..i+31]: forward from in[i], or backward
+// from in[-i].
+template <bool kMirror>
+__attribute__((target("avx2"))) inline __m256i Block32(const uint8_t* in, int32_t i) {
+    if constexpr (kMirror) {
+        return Reversed32(in - i - 31);
+    } else {
+        return Load32(in + i);
+    }
+}
+
+template <bool kKeyed>
+__attribute__((target("avx2"))) inline void Put32(uint8_t* out, __m256i p, [[maybe_unused]] __m256i keys) {
+    if constexpr (kKeyed) {
+        PutKeyed32(out, p, keys);
+    } else {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), p);
+    }
+}
+
+// Rows of 32 pixels or more.
+template <bool kMirror, bool kKeyed>
+__attribute__((target("avx2"))) void CopyRowAvx2(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count,
+                                                 uint8_t key) {
     const __m256i keys = _mm256_set1_epi8(static_cast<char>(key));
-    for (int32_t i = 0; i + 32 <= count; i += 32) PutKeyed32(out + i, Load32(in + i), keys);
-    if (count % 32 != 0) PutKeyed32(out + count - 32, Load32(in + count - 32), keys);
-}
-
-__attribute__((target("avx2"))) void CopyRowMirroredAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
-                                                         int32_t count) {
-    for (int32_t i = 0; i + 32 <= count; i += 32) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Reversed32(in - i - 31));
-    }
-    if (count % 32 != 0) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + count - 32), Reversed32(in - (count - 32) - 31));
-    }
-}
-
-__attribute__((target("avx2"))) void CopyRowKeyedMirroredAvx2(uint8_t* __restrict out, const uint8_t* __restrict in,
-                                                              int32_t count, uint8_t key) {
-    const __m256i keys = _mm256_set1_epi8(static_cast<char>(key));
-    for (int32_t i = 0; i + 32 <= count; i += 32) PutKeyed32(out + i, Reversed32(in - i - 31), keys);
-    if (count % 32 != 0) PutKeyed32(out + count - 32, Reversed32(in - (count - 32) - 31), keys);
+    for (int32_t i = 0; i + 32 <= count; i += 32) Put32<kKeyed>(out + i, Block32<kMirror>(in, i), keys);
+    if (count % 32 != 0) Put32<kKeyed>(out + count - 32, Block32<kMirror>(in, count - 32), keys);
 }
 #endif
 
-void CopyRowKeyed(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
+// out[i] takes in[i], or in[-i] when mirrored; a keyed copy leaves out the
+// key pixels.
+template <bool kMirror, bool kKeyed>
+void CopyRow(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
+    if constexpr (!kMirror && !kKeyed) {
+        std::memcpy(out, in, static_cast<size_t>(count));
+        return;
+    }
 #if defined(ZUVO_ROWS_AVX2)
     if (count >= 32 && HasAvx2()) {
-        CopyRowKeyedAvx2(out, in, count, key);
+        CopyRowAvx2<kMirror, kKeyed>(out, in, count, key);
         return;
     }
 #endif
-    int32_t i = 0;
 #if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
-    for (; i + 16 <= count; i += 16) PutKeyed16(out + i, Load16(in + i), keys);
-    if (i < count && count >= 16) {
-        PutKeyed16(out + count - 16, Load16(in + count - 16), keys);
+    if (count >= 16) {
+        const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
+        int32_t i = 0;
+        for (; i + 16 <= count; i += 16) Put16<kKeyed>(out + i, Block16<kMirror>(in, i), keys);
+        if (i < count) Put16<kKeyed>(out + count - 16, Block16<kMirror>(in, count - 16), keys);
         return;
     }
 #endif
-    for (; i < count; ++i) out[i] = in[i] == key ? out[i] : in[i];
-}
-
-void CopyRowMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count) {
-#if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) {
-        CopyRowMirroredAvx2(out, in, count);
-        return;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint8_t p = kMirror ? in[-i] : in[i];
+        if (!kKeyed || p != key) out[i] = p;
     }
-#endif
-    int32_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= count; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Reversed16(in - i - 15));
-    if (i < count && count >= 16) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 16), Reversed16(in - (count - 16) - 15));
-        return;
-    }
-#endif
-    for (; i < count; ++i) out[i] = in[-i];
-}
-
-void CopyRowKeyedMirrored(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t count, uint8_t key) {
-#if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) {
-        CopyRowKeyedMirroredAvx2(out, in, count, key);
-        return;
-    }
-#endif
-    int32_t i = 0;
-#if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
-    for (; i + 16 <= count; i += 16) PutKeyed16(out + i, Reversed16(in - i - 15), keys);
-    if (i < count && count >= 16) {
-        PutKeyed16(out + count - 16, Reversed16(in - (count - 16) - 15), keys);
-        return;
-    }
-#endif
-    for (; i < count; ++i) out[i] = in[-i] == key ? out[i] : in[-i];
 }
 
 }  // namespace
@@ -300,18 +298,10 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
             // stretched): whole-row copies.
             if (!mirror) {
                 const uint8_t* in = srow + s.left + first;
-                if (!keyed) {
-                    std::memcpy(out, in, static_cast<size_t>(count));
-                } else {
-                    CopyRowKeyed(out, in, count, key);
-                }
+                keyed ? CopyRow<false, true>(out, in, count, key) : CopyRow<false, false>(out, in, count, key);
             } else {
                 const uint8_t* in = srow + (s.right - 1 - first);
-                if (!keyed) {
-                    CopyRowMirrored(out, in, count);
-                } else {
-                    CopyRowKeyedMirrored(out, in, count, key);
-                }
+                keyed ? CopyRow<true, true>(out, in, count, key) : CopyRow<true, false>(out, in, count, key);
             }
             continue;
         }

@@ -20,8 +20,8 @@ inline void Put32(Bytes& b, uint32_t v) {
 }
 
 // A bitmap file: headers, palette (r, g, b colours) and the pixel bytes as given.
-inline Bytes BitmapFile(int32_t w, int32_t h, uint16_t bits, uint32_t compression, const std::vector<platform::ColorRef>& palette,
-                 const Bytes& pixels) {
+inline Bytes BitmapFile(int32_t w, int32_t h, uint16_t bits, uint32_t compression,
+                        const std::vector<platform::ColorRef>& palette, const Bytes& pixels) {
     Bytes b;
     const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size()) * 4;
     b.push_back('B');
