@@ -8,17 +8,15 @@
 # usage: present_xvfb_fight.sh GAME_EXECUTABLE RUN_FOLDER SCREENSHOT.png
 # Exits 77 (skipped) when xvfb-run, xdotool or ImageMagick are missing.
 set -eu
+. "$(dirname "$0")/../support/run_folder.sh"
 
 if [ "${PRESENT_XVFB_INNER:-}" != 1 ]; then
     [ $# -eq 3 ] || { echo "usage: $0 GAME RUN_FOLDER SCREENSHOT.png" >&2; exit 2; }
-    for tool in xvfb-run xdotool xwininfo import convert; do
-        command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-    done
+    need_tools xvfb-run xdotool xwininfo import convert
     game=$(realpath "$1")
     run=$(realpath "$2")
     shot=$(realpath -m "$3")
-    [ -x "$game" ] || { echo "no game executable at $game" >&2; exit 1; }
-    [ -d "$run/zuvo_gazou" ] || { echo "no zuvo_gazou/ in $run (build the game-assets target)" >&2; exit 1; }
+    need_game_and_run_dir "$game" "$run"
     # A screen larger than the window, so the whole window is on it wherever
     # it is placed; the screenshot is of the window alone.
     PRESENT_XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$game" "$run" "$shot"
@@ -32,9 +30,7 @@ shot=$3
 # the run folder.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for name in zuvo_gazou MUSIC1.mid MUSIC3.mid MUSIC4.mid MUSIC5.mid; do
-    [ -e "$run/$name" ] && ln -s "$run/$name" "$work/$name"
-done
+play_folder "$run" "$work"
 cd "$work"
 
 . "$(dirname "$0")/../support/no_leak_check.sh"

@@ -8,17 +8,15 @@ set -u
 game=$(realpath -m "$1")
 run_dir=$(realpath -m "$2")
 
-. "$(dirname "$0")/../support/game_under_x.sh"
+. "$(dirname "$0")/../support/run_folder.sh"
 need_tools xvfb-run xdotool import
 need_game_and_run_dir "$game" "$run_dir"
 
 work=$(mktemp -d /tmp/zuvo-xvfb-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # The pictures and music are only read; the button maps are written here.
-ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
-for f in "$run_dir"/*.mid "$run_dir"/key_sikii.ini; do
-    [ -e "$f" ] && ln -s "$f" "$work/"
-done
+play_folder "$run_dir" "$work"
+[ -e "$run_dir/key_sikii.ini" ] && ln -s "$run_dir/key_sikii.ini" "$work/"
 
 cat > "$work/inside.sh" <<'INSIDE'
 set -u

@@ -11,13 +11,12 @@ game=$1
 run_dir=$2
 case_name=$3
 
-[ -x "$game" ] || { echo "no game executable at $game"; exit 1; }
-[ -d "$run_dir/zuvo_gazou" ] || { echo "no pictures in $run_dir"; exit 1; }
+. "$(dirname "$0")/../support/run_folder.sh"
+need_game_and_run_dir "$game" "$run_dir"
 
 work=$(mktemp -d /tmp/zuvo-sdl-failure-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-ln -s "$run_dir/zuvo_gazou" "$work/zuvo_gazou"
-for f in "$run_dir"/*.mid; do cp "$f" "$work/"; done
+play_folder "$run_dir" "$work" copy  # the damaged-music case writes over them
 cd "$work"
 
 . "$(dirname "$0")/../support/no_leak_check.sh"

@@ -1,7 +1,12 @@
-# Sourced by the scripts that run the real game under a virtual X display.
+# Sourced by the scripts that run the real game, or the headless runner, in a
+# scratch folder.
 # need_tools TOOL...: skips the test (status 77) when a tool is missing.
 # need_game_and_run_dir GAME RUN_DIR: fails unless GAME can run and RUN_DIR
 # holds the generated pictures.
+# play_folder RUN_DIR WORK [copy]: makes WORK a folder to play in: the
+# pictures of RUN_DIR linked, its music linked (copied with "copy", for the
+# cases that damage it), no button maps or settings, which the game writes
+# there.
 need_tools() {
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
@@ -14,4 +19,12 @@ need_tools() {
 need_game_and_run_dir() {
     [ -x "$1" ] || { echo "no game executable at $1"; exit 1; }
     [ -d "$2/zuvo_gazou" ] || { echo "no run folder with zuvo_gazou/ at $2 (build the game-assets target)"; exit 1; }
+}
+
+play_folder() {
+    ln -s "$1/zuvo_gazou" "$2/zuvo_gazou"
+    for f in "$1"/*.mid; do
+        [ -e "$f" ] || continue
+        if [ "${3:-}" = copy ]; then cp "$f" "$2/"; else ln -s "$f" "$2/"; fi
+    done
 }
