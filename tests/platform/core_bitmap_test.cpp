@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_file.h"
 #include "platform/gdi.h"
 #include "surface_fixture.h"
+#include "tests/support/bitmap_file.h"
 
 namespace {
 
 using platform::ColorRef;
-using platform_test::BitmapFile;
-using platform_test::Bytes;
+using zuvo::testing::BitmapFile;
+using zuvo::testing::Bytes;
 
 // Near but not equal to the palette's magenta, white, red and green: the
 // decoder must map each to the nearest entry.

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "bitmap_file.h"
 #include "platform/gdi.h"
 #include "surface_fixture.h"
+#include "tests/support/bitmap_file.h"
 
 namespace {
 
@@ -94,13 +94,13 @@ std::vector<uint8_t> PaletteBitmapFile(int32_t w, int32_t h, Rows* pixels) {
     for (int32_t i = 0; i < platform::kPaletteSize; ++i)
         palette.push_back(platform::PaletteColor(static_cast<uint8_t>(i)));
     const int32_t pitch = (w + 3) & ~3;
-    platform_test::Bytes rows;  // bottom row first, each padded to 4 bytes
+    zuvo::testing::Bytes rows;  // bottom row first, each padded to 4 bytes
     for (int32_t y = h - 1; y >= 0; --y) {
         const auto& row = (*pixels)[static_cast<size_t>(y)];
         rows.insert(rows.end(), row.begin(), row.end());
         rows.insert(rows.end(), static_cast<size_t>(pitch - w), 0);
     }
-    return platform_test::BitmapFile(w, h, 8, 0, palette, rows);
+    return zuvo::testing::BitmapFile(w, h, 8, 0, palette, rows);
 }
 
 TEST(RowCopies, BitmapCopiesMatchThePerPixelRule) {

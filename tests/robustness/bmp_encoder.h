@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/gdi.h"
+#include "tests/support/bitmap_file.h"
 
 namespace zuvo::robust {
 
@@ -45,15 +46,6 @@ inline Picture DecodePicture(const std::vector<uint8_t>& file) {
 
 namespace detail {
 
-inline void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
 // The index of the nearest of a few colours.
 inline uint8_t NearestOf(const std::vector<platform::ColorRef>& colours, platform::ColorRef c) {
     int64_t best = -1;
@@ -74,8 +66,6 @@ inline uint8_t NearestOf(const std::vector<platform::ColorRef>& colours, platfor
 }  // namespace detail
 
 inline std::vector<uint8_t> EncodePicture(const Picture& p, BmpLayout layout) {
-    using detail::Put16;
-    using detail::Put32;
     const int32_t bits = layout == BmpLayout::kMono     ? 1
                          : layout == BmpLayout::kFour   ? 4
                          : layout == BmpLayout::kRgb555 ? 16
@@ -150,32 +140,8 @@ inline std::vector<uint8_t> EncodePicture(const Picture& p, BmpLayout layout) {
         data.push_back(1);  // end of the picture
     }
 
-    std::vector<uint8_t> file;
-    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(table.size()) * 4;
-    file.push_back('B');
-    file.push_back('M');
-    Put32(file, offset + static_cast<uint32_t>(data.size()));
-    Put32(file, 0);
-    Put32(file, offset);
-    Put32(file, 40);
-    Put32(file, static_cast<uint32_t>(p.width));
-    Put32(file, static_cast<uint32_t>(layout == BmpLayout::kTopDown8 ? -p.height : p.height));
-    Put16(file, 1);
-    Put16(file, static_cast<uint32_t>(bits));
-    Put32(file, layout == BmpLayout::kRle8 ? 1u : 0u);
-    Put32(file, static_cast<uint32_t>(data.size()));
-    Put32(file, 2835);
-    Put32(file, 2835);
-    Put32(file, static_cast<uint32_t>(table.size()));
-    Put32(file, 0);
-    for (platform::ColorRef c : table) {
-        file.push_back(platform::BlueOf(c));
-        file.push_back(platform::GreenOf(c));
-        file.push_back(platform::RedOf(c));
-        file.push_back(0);
-    }
-    file.insert(file.end(), data.begin(), data.end());
-    return file;
+    return zuvo::testing::BitmapFile(p.width, layout == BmpLayout::kTopDown8 ? -p.height : p.height,
+                                     static_cast<uint16_t>(bits), layout == BmpLayout::kRle8 ? 1u : 0u, table, data);
 }
 
 }  // namespace zuvo::robust

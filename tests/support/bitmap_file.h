@@ -6,7 +6,7 @@
 
 #include "platform/display.h"
 
-namespace platform_test {
+namespace zuvo::testing {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -50,4 +50,4 @@ inline Bytes BitmapFile(int32_t w, int32_t h, uint16_t bits, uint32_t compressio
     return b;
 }
 
-}  // namespace platform_test
+}  // namespace zuvo::testing
