@@ -1,20 +1,18 @@
-// The one fixed palette: a 6 x 6 x 6 cube (indices 0-215), a ramp of 32
-// greys (216-247), then the exact colours the game draws with that neither
-// holds (248-255).
+// The one fixed palette, built as core/palette_layout.h lays it out: a
+// 6 x 6 x 6 cube (indices 0-215), a ramp of 32 greys (216-247), then the
+// exact colours the game draws with that neither holds (248-255).
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
 
+#include "core/palette_layout.h"
 #include "platform/display.h"
 
 namespace platform {
 namespace {
 
-constexpr std::array<ColorRef, 8> kExtras = {
-    MakeRgb(0x30, 0x30, 0x30), MakeRgb(0x50, 0x50, 0x50), MakeRgb(0xA0, 0xA0, 0xA0), MakeRgb(0xB4, 0xB4, 0xB4),
-    MakeRgb(0xC8, 0x00, 0x00), MakeRgb(0x80, 0x80, 0x80), MakeRgb(0x40, 0x40, 0x40), MakeRgb(0xC0, 0xC0, 0xC0),
-};
+namespace layout = palette_layout;
 
 struct Palette {
     std::array<PaletteEntry, kPaletteSize> entries{};
@@ -23,17 +21,17 @@ struct Palette {
     std::array<std::pair<ColorRef, uint8_t>, kPaletteSize> exact{};
     Palette() {
         int32_t i = 0;
-        for (int32_t r = 0; r < 6; ++r)
-            for (int32_t g = 0; g < 6; ++g)
-                for (int32_t b = 0; b < 6; ++b)
-                    entries[static_cast<size_t>(i++)] = {static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
-                                                         static_cast<uint8_t>(b * 51)};
-        for (int32_t k = 0; k < 32; ++k) {
-            // 2, 10, ... 250: none of them is a cube grey or an extra.
-            const uint8_t v = static_cast<uint8_t>(2 + k * 8);
+        constexpr int32_t side = layout::kCubeSide, step = layout::kCubeLevelStep;
+        for (int32_t r = 0; r < side; ++r)
+            for (int32_t g = 0; g < side; ++g)
+                for (int32_t b = 0; b < side; ++b)
+                    entries[static_cast<size_t>(i++)] = {static_cast<uint8_t>(r * step), static_cast<uint8_t>(g * step),
+                                                         static_cast<uint8_t>(b * step)};
+        for (int32_t k = 0; k < layout::kGreyCount; ++k) {
+            const auto v = static_cast<uint8_t>(layout::kGreyFirstLevel + k * layout::kGreyLevelStep);
             entries[static_cast<size_t>(i++)] = {v, v, v};
         }
-        for (ColorRef c : kExtras) entries[static_cast<size_t>(i++)] = {RedOf(c), GreenOf(c), BlueOf(c)};
+        for (ColorRef c : layout::kExtras) entries[static_cast<size_t>(i++)] = {RedOf(c), GreenOf(c), BlueOf(c)};
         for (size_t k = 0; k < exact.size(); ++k) {
             exact[k] = {MakeRgb(entries[k].r, entries[k].g, entries[k].b), static_cast<uint8_t>(k)};
         }

@@ -7,6 +7,7 @@
 #include <immintrin.h>
 #endif
 
+#include "core/cpu_features.h"
 #include "core/surface_internal.h"
 #include "platform/fault_switches.h"
 
@@ -172,13 +173,7 @@ inline void Put16(uint8_t* out, __m128i p, [[maybe_unused]] __m128i keys) {
 }
 #endif
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define ZUVO_ROWS_AVX2 1
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
+#if defined(ZUVO_AVX2_LOOPS)
 __attribute__((target("avx2"))) inline __m256i Load32(const uint8_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
@@ -238,8 +233,8 @@ void CopyRow(uint8_t* __restrict out, const uint8_t* __restrict in, int32_t coun
         std::memcpy(out, in, static_cast<size_t>(count));
         return;
     }
-#if defined(ZUVO_ROWS_AVX2)
-    if (count >= 32 && HasAvx2()) {
+#if defined(ZUVO_AVX2_LOOPS)
+    if (count >= 32 && CpuHasAvx2()) {
         CopyRowAvx2<kMirror, kKeyed>(out, in, count, key);
         return;
     }

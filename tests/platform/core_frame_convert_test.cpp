@@ -8,11 +8,12 @@
 
 namespace {
 
-// The conversion takes rows in blocks of eight with the rest one by one;
-// widths around the block size, padded pitches and every index show that no
-// pixel is lost, moved or looked up wrongly at either end of a row.
+// The conversion takes rows in blocks of 32 with the rest by a last block
+// ending at the row's end, or one by one in rows under 32; widths around the
+// block sizes, padded pitches and every index show that no pixel is lost,
+// moved or given a wrong colour at either end of a row.
 TEST(FrameConvert, EveryPixelIsItsPaletteColourWithAlphaOpaque) {
-    for (int32_t width : {1, 7, 8, 9, 15, 16, 17, 800}) {
+    for (int32_t width : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 800}) {
         const int32_t height = 3, pitch = width + 5, outPitch = (width + 3) * 4;
         std::vector<uint8_t> frame(static_cast<size_t>(pitch) * height);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i * 37 + i / 3);
@@ -29,6 +30,31 @@ TEST(FrameConvert, EveryPixelIsItsPaletteColourWithAlphaOpaque) {
                 const uint32_t argb = 0xFF000000u | (uint32_t{platform::RedOf(c)} << 16) |
                                       (uint32_t{platform::GreenOf(c)} << 8) | platform::BlueOf(c);
                 ASSERT_EQ(got, argb) << "width " << width << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The computed way against the table for every index at every place in a
+// block, from unaligned rows of every length class, writing nothing past
+// the row.
+TEST(FrameConvert, ComputedRowsMatchTheTableForEveryIndexAtEveryPlace) {
+    constexpr uint32_t kUntouched = 0x12345678u;
+    for (int32_t count : {1, 31, 32, 33, 63, 64, 65, 800}) {
+        for (int32_t shift = 0; shift < 256; ++shift) {
+            // 7 is odd, so each place x sees all 256 indices as shift runs.
+            std::vector<uint8_t> in(static_cast<size_t>(count) + 3);
+            for (int32_t x = 0; x < count; ++x) in[static_cast<size_t>(x + 3)] = static_cast<uint8_t>(x * 7 + shift);
+            std::vector<uint32_t> byTable(static_cast<size_t>(count) + 2, kUntouched), computed(byTable);
+            platform::ConvertRowByTable(in.data() + 3, byTable.data() + 1, count);
+            if (!platform::ConvertRowByLayout(in.data() + 3, computed.data() + 1, count)) {
+                GTEST_SKIP() << "this processor lacks the instructions the computed rows need";
+            }
+            ASSERT_EQ(computed, byTable) << count << " pixels from index " << shift;
+            ASSERT_EQ(byTable.front(), kUntouched);
+            ASSERT_EQ(byTable.back(), kUntouched);
+            for (int32_t x = 0; x < count; ++x) {
+                ASSERT_EQ(byTable[static_cast<size_t>(x + 1)], platform::PaletteArgb()[in[static_cast<size_t>(x + 3)]]);
             }
         }
     }
