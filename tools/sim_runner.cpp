@@ -19,11 +19,7 @@
 #include "platform/app.h"
 #include "platform/fault_switches.h"
 #include "platform/headless_app.h"
-#include "platform/headless_clock.h"
-#include "platform/headless_display.h"
 #include "platform/headless_input.h"
-#include "platform/headless_music.h"
-#include "platform/headless_sound.h"
 #include "platform/keyboard.h"
 #include "resources/game_resources.h"
 
@@ -255,14 +251,13 @@ std::vector<std::string> FieldNames() {
 bool IsFieldName(const std::string& name) { return FindField(name) != nullptr; }
 
 void ResetGameState() {
-    namespace hl = platform::headless;
     // A fault switch left on would change what the release does.
     platform::faults::ClearFailures();
     // What a test or an earlier run left behind is released as the shutdown
     // releases it: the backend's resets below only forget their objects.
     gDevices.Release();
     gDevices.Reset();
-    hl::ResetBackend();
+    platform::headless::ResetBackend();
     gForm1 = TForm1{};
     gMatch = MatchRecord{};
 }

@@ -172,16 +172,14 @@ __attribute__((target("avx2"))) void ConvertRowAvx2(const uint8_t* __restrict in
 }  // namespace
 #endif
 
-bool ConvertRowByLayout(const uint8_t* in, uint32_t* out, int32_t count) {
+bool ConvertRowByLayout([[maybe_unused]] const uint8_t* in, [[maybe_unused]] uint32_t* out,
+                        [[maybe_unused]] int32_t count) {
 #if defined(ZUVO_AVX2_LOOPS)
     if (CpuHasAvx2()) {
         ConvertRowAvx2(in, out, count);
         return true;
     }
 #endif
-    (void)in;
-    (void)out;
-    (void)count;
     return false;
 }
 

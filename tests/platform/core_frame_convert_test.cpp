@@ -8,6 +8,13 @@
 
 namespace {
 
+// The palette entry's own colour as an opaque ARGB word.
+uint32_t PaletteArgbOf(uint8_t index) {
+    const platform::ColorRef c = platform::PaletteColor(index);
+    return 0xFF000000u | (uint32_t{platform::RedOf(c)} << 16) | (uint32_t{platform::GreenOf(c)} << 8) |
+           platform::BlueOf(c);
+}
+
 // The conversion takes rows in blocks of 32 with the rest by a last block
 // ending at the row's end, or one by one in rows under 32; widths around the
 // block sizes, padded pitches and every index show that no pixel is lost,
@@ -26,10 +33,8 @@ TEST(FrameConvert, EveryPixelIsItsPaletteColourWithAlphaOpaque) {
                     ASSERT_EQ(got, 0x12345678u) << "width " << width << " wrote past its row at " << x;
                     continue;
                 }
-                const platform::ColorRef c = platform::PaletteColor(frame[static_cast<size_t>(y * pitch + x)]);
-                const uint32_t argb = 0xFF000000u | (uint32_t{platform::RedOf(c)} << 16) |
-                                      (uint32_t{platform::GreenOf(c)} << 8) | platform::BlueOf(c);
-                ASSERT_EQ(got, argb) << "width " << width << " at " << x << "," << y;
+                ASSERT_EQ(got, PaletteArgbOf(frame[static_cast<size_t>(y * pitch + x)]))
+                    << "width " << width << " at " << x << "," << y;
             }
         }
     }
@@ -54,7 +59,7 @@ TEST(FrameConvert, ComputedRowsMatchTheTableForEveryIndexAtEveryPlace) {
             ASSERT_EQ(byTable.front(), kUntouched);
             ASSERT_EQ(byTable.back(), kUntouched);
             for (int32_t x = 0; x < count; ++x) {
-                ASSERT_EQ(byTable[static_cast<size_t>(x + 1)], platform::PaletteArgb()[in[static_cast<size_t>(x + 3)]]);
+                ASSERT_EQ(byTable[static_cast<size_t>(x + 1)], PaletteArgbOf(in[static_cast<size_t>(x + 3)]));
             }
         }
     }
