@@ -90,7 +90,7 @@ void RunApplication() {
         }
         bool wait = app.idle == nullptr;
         if (app.idle != nullptr) app.idle(app.idleContext, &wait);
-        if (wait && !app.closing && SDL_WaitEvent(&e) != 0) HandleEvent(form, e);
+        if (wait && !app.closing && sdl::WaitForEvent(&e, sdl::kWaitForever)) HandleEvent(form, e);
     }
     sdl::WindowGoing(form);
     SDL_DestroyWindow(form->window);

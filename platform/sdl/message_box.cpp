@@ -54,7 +54,7 @@ void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Even
     for (;;) {
         SDL_Event e;
         // A short wait: a lost expose costs at most this long a blank box.
-        if (SDL_WaitEventTimeout(&e, 250) == 0) {
+        if (!sdl::WaitForEvent(&e, 250)) {
             Present(box, picture);
             continue;
         }

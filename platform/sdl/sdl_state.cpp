@@ -18,6 +18,15 @@ bool InitSubsystem(Uint32 flags) {
     return SDL_InitSubSystem(flags) == 0;
 }
 
+bool WaitForEvent(SDL_Event* e, Uint32 timeoutMs) {
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (SDL_PollEvent(e) != 0) return true;
+        if (timeoutMs != kWaitForever && SDL_GetTicks() - start >= timeoutMs) return false;
+        SDL_Delay(5);  // well inside a key press, and next to nothing for the processor
+    }
+}
+
 bool AcquireMixer(MixerSpec* spec) {
     if (gMixerUsers == 0) {
         if (!InitSubsystem(SDL_INIT_AUDIO)) return false;

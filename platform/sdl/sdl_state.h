@@ -24,6 +24,15 @@ struct MixerSpec {
 bool AcquireMixer(MixerSpec* spec);
 void ReleaseMixer();
 
+// Waits for the next event, at most timeoutMs milliseconds (kWaitForever:
+// no limit); false when none came. SDL's own wait, ended by an event, sends
+// its first window a wake-up over a second X connection. A window destroyed
+// right after (a box on its answer, the form on its close) can make that
+// request fail, and Xlib's default handler ends the program for it. Polling
+// never asks for a wake-up.
+constexpr Uint32 kWaitForever = 0xFFFFFFFF;
+bool WaitForEvent(SDL_Event* e, Uint32 timeoutMs);
+
 // The virtual-key code of a scancode, or 0.
 int32_t VirtualKeyOf(SDL_Scancode scancode);
 

@@ -3,7 +3,11 @@
 // for the box, takes a screenshot, looks in it for the glyphs FreeType
 // renders for the texts in the face fontconfig gives for Japanese, then
 // closes the box with a key, a click or the close button. The box must stay
-// until then and the call must return after.
+// until then and the call must return after, and its wait must not have
+// asked SDL for a wake-up: that goes to the box's window over a second
+// connection and can arrive after the window is gone, which Xlib answers by
+// ending the program.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fontconfig/fontconfig.h>
@@ -25,6 +29,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
+#include "tests/platform/sdl/x_send_event_probe.h"
 #include "tests/platform/sdl/xvfb_child.h"
 
 namespace {
@@ -320,7 +325,9 @@ void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
         user.answered = false;
         user.returned = false;
         user.Start();
+        const int wakeUps = zuvo::testing::SdlWakeUpsSent();
         platform::ShowMessageBox(kText, "Error");
+        EXPECT_EQ(zuvo::testing::SdlWakeUpsSent(), wakeUps) << why << ": the box's wait asked for a wake-up";
         answered = user.answered;
         user.Finish();
         // A box that returned at once with no window found no screen: on a
@@ -341,6 +348,35 @@ void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
     if (user.text.found && user.button.found) {
         EXPECT_LT(user.text.baseline, user.button.baseline) << why;
     }
+}
+
+// The probe sees what it must: an event pushed from another thread while
+// SDL waits makes it wake its window.
+TEST(XvfbChild, TheProbeSeesTheWakeUpsOfSdlsOwnWait) {
+    if (!ChildMode()) GTEST_SKIP() << "runs only inside the Xvfb parent test";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const int before = zuvo::testing::SdlWakeUpsSent();
+    std::atomic<bool> seen{false};
+    std::thread pusher([&seen] {
+        for (int i = 0; i < 250 && !seen; ++i) {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            SDL_PushEvent(&e);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    for (int i = 0; i < 100 && zuvo::testing::SdlWakeUpsSent() == before; ++i) {
+        SDL_Event e;
+        SDL_WaitEventTimeout(&e, 50);
+    }
+    seen = true;
+    pusher.join();
+    EXPECT_GT(zuvo::testing::SdlWakeUpsSent(), before);
+    zuvo::testing::FinishSdlWakeUps();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(XvfbChild, BoxesShowTheirTextAndCloseOnEachAnswer) {
