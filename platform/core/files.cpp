@@ -12,15 +12,40 @@
 namespace platform {
 namespace {
 
-// Keeps the descriptor only when it is a regular file.
-bool KeepIfRegular(int fd, File* out) {
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
+// Which names may be opened: reading follows a link to a regular file;
+// writing in place refuses a link, and a file with a second name, as either
+// may lead outside the folder.
+struct OpenRules {
+    bool followLink;
+    bool soleName;
+};
+constexpr OpenRules kReading{.followLink = true, .soleName = false};
+constexpr OpenRules kWritingInPlace{.followLink = false, .soleName = true};
+
+// Opens name only when it is a regular file the rules allow, as opening a
+// device can act on it. A name that is not a link is opened without
+// following one, and what was opened must be the file that was looked at,
+// so a name swapped in between is refused too. -1 when refused.
+int OpenRegular(const char* name, int flags, OpenRules rules) {
+    struct stat named;
+    if (name == nullptr || ::lstat(name, &named) != 0) return -1;
+    if (S_ISLNK(named.st_mode)) {
+        if (!rules.followLink || ::stat(name, &named) != 0) return -1;
+    } else {
+        flags |= O_NOFOLLOW;
     }
-    out->fd = fd;
-    return fd >= 0;
+    const auto acceptable = [rules](const struct stat& st) {
+        return S_ISREG(st.st_mode) && !(rules.soleName && st.st_nlink > 1);
+    };
+    if (!acceptable(named)) return -1;
+    const int fd = ::open(name, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat opened;
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !acceptable(opened) || opened.st_dev != named.st_dev ||
+                    opened.st_ino != named.st_ino)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -36,9 +61,8 @@ bool NameExists(const char* name) {
 }
 
 bool FileOpenRead(const char* name, File* out) {
-    out->fd = -1;
-    if (name == nullptr) return false;
-    return KeepIfRegular(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY), out);
+    out->fd = OpenRegular(name, O_RDONLY, kReading);
+    return out->fd >= 0;
 }
 
 bool ReadWholeFile(const char* name, size_t limit, std::vector<uint8_t>* out) {
@@ -77,9 +101,8 @@ bool FileCreate(const char* name, File* out) {
 }
 
 bool FileOpenWrite(const char* name, File* out) {
-    out->fd = -1;
-    if (name == nullptr) return false;
-    return KeepIfRegular(::open(name, O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY), out);
+    out->fd = OpenRegular(name, O_WRONLY, kWritingInPlace);
+    return out->fd >= 0;
 }
 
 int32_t FileRead(File& file, void* buffer, int32_t size) {

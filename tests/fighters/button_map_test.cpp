@@ -124,26 +124,33 @@ TEST(ButtonMap, UncreatableFileLeavesTheMapAsItWasAndSaveIsSilent) {
 
 // A link in place of a map file is a file that cannot be written: neither
 // what it points to nor, for a dangling link, a new file there is written,
-// by the load or by the save. A load reads through a link to a regular file.
+// by the load or by the save. A load reads through a link to a regular file,
+// and reads a file that has a second name (a hard link) outside the folder.
 TEST(ButtonMap, LinksAreNeverWrittenThrough) {
     const std::vector<int32_t> outsideMap = {30, 20, 40, 10, -5, 0, 7, 1000000};
     std::vector<uint8_t> outsideBytes = Encode(outsideMap);
     for (uint8_t extra : {1, 2, 3, 4, 5, 6, 7, 8}) outsideBytes.push_back(extra);
+    enum class Link { kSymbolic, kDangling, kHard };
     const struct {
         const char* name;
-        bool targetExists;
+        Link link;
         std::vector<int32_t> loaded;
     } kCases[] = {
-        {"link to a file outside the folder", true, outsideMap},
-        {"dangling link", false, kDefault},
+        {"link to a file outside the folder", Link::kSymbolic, outsideMap},
+        {"dangling link", Link::kDangling, kDefault},
+        {"second name of a file outside the folder", Link::kHard, outsideMap},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         testing::ScopedTempDir outside;
         const std::string target = outside.path() + "/maps.bin";
-        if (c.targetExists) WriteAll(target.c_str(), outsideBytes);
+        if (c.link != Link::kDangling) WriteAll(target.c_str(), outsideBytes);
         testing::ScopedTempDir dir;
-        ASSERT_EQ(symlink(target.c_str(), "player1.jba"), 0);
+        if (c.link == Link::kHard) {
+            ASSERT_EQ(link(target.c_str(), "player1.jba"), 0);
+        } else {
+            ASSERT_EQ(symlink(target.c_str(), "player1.jba"), 0);
+        }
 
         for (int32_t& v : gF.buttonMap) v = 99;
         gF.LoadButtonMap(1);
@@ -154,8 +161,9 @@ TEST(ButtonMap, LinksAreNeverWrittenThrough) {
 
         struct stat st;
         ASSERT_EQ(lstat("player1.jba", &st), 0);
-        EXPECT_TRUE(S_ISLNK(st.st_mode));
-        if (c.targetExists) EXPECT_EQ(ReadAll(target.c_str()), outsideBytes);
+        if (c.link == Link::kHard) EXPECT_EQ(st.st_nlink, 2u);
+        else EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (c.link != Link::kDangling) EXPECT_EQ(ReadAll(target.c_str()), outsideBytes);
         else EXPECT_NE(access(target.c_str(), F_OK), 0) << "the link's target was created";
     }
 }

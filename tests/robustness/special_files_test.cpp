@@ -7,10 +7,13 @@
 // loads the start of the sparse file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,72 @@ TEST_P(ReadersOfSpecialFiles, EachReaderTakesItForAFileThatCannotBeRead) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadersOfSpecialFiles, ::testing::ValuesIn(kSpecialCases),
                          [](const ::testing::TestParamInfo<SpecialCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Opening a device can act on it, so no reader opens anything but a regular
+// file. A named pipe and a folder, and links to them, stand in for devices:
+// each of the four names is watched for opens while every reader reads it.
+// A regular file, and a link to one, is opened by each.
+struct WatchedCase {
+    const char* name;
+    bool link;
+    enum { kNamedPipe, kFolder, kRegular } kind;
+};
+
+class OpensOfSpecialFiles : public ::testing::TestWithParam<WatchedCase> {
+protected:
+    void SetUp() override { alarm(60); }
+    void TearDown() override { alarm(0); }
+    testing::ScopedTempDir dir_;
+};
+
+TEST_P(OpensOfSpecialFiles, OnlyRegularFilesAreOpened) {
+    const WatchedCase& c = GetParam();
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+    const char* const kNames[] = {"picture.bmp", "key_sikii.ini", "MUSIC3.mid", "player1.jba"};
+    for (const std::string name : kNames) {
+        const std::string made = c.link ? "target-" + name : name;
+        switch (c.kind) {
+            case WatchedCase::kNamedPipe: ASSERT_EQ(mkfifo(made.c_str(), 0644), 0); break;
+            case WatchedCase::kFolder: ASSERT_TRUE(fs::create_directory(made)); break;
+            case WatchedCase::kRegular: std::ofstream(made) << "not a picture, a tune or a map, but long enough"; break;
+        }
+        if (c.link) fs::create_symlink(made, name);
+        ASSERT_GE(inotify_add_watch(watcher, made.c_str(), IN_OPEN), 0) << made;
+    }
+
+    EXPECT_EQ(platform::LoadBitmapFile("picture.bmp"), nullptr);
+    EXPECT_EQ(platform::ReadSettingInt("section1", "key_p1", 1800, "key_sikii.ini"), 1800);
+    platform::MusicLoader* loader = platform::CreateMusicLoader();
+    ASSERT_NE(loader, nullptr);
+    platform::ReleaseMusicSegment(platform::LoadMusicSegment(loader, "MUSIC3.mid"));
+    platform::ReleaseMusicLoader(loader);
+    Fighter f{};
+    f.LoadButtonMap(1);
+
+    std::set<int> opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = read(watcher, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if ((event->mask & IN_OPEN) != 0) opened.insert(event->wd);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watcher);
+    EXPECT_EQ(opened.size(), c.kind == WatchedCase::kRegular ? 4u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpensOfSpecialFiles,
+                         ::testing::Values(WatchedCase{"NamedPipe", false, WatchedCase::kNamedPipe},
+                                           WatchedCase{"LinkToNamedPipe", true, WatchedCase::kNamedPipe},
+                                           WatchedCase{"Folder", false, WatchedCase::kFolder},
+                                           WatchedCase{"LinkToFolder", true, WatchedCase::kFolder},
+                                           WatchedCase{"Regular", false, WatchedCase::kRegular},
+                                           WatchedCase{"LinkToRegular", true, WatchedCase::kRegular}),
+                         [](const ::testing::TestParamInfo<WatchedCase>& info) {
                              return std::string(info.param.name);
                          });
 

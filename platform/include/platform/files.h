@@ -6,11 +6,13 @@
 // the open until some other program wrote to it), takes regular files only
 // (a link to one is followed), and a reader states how much it takes, so
 // that a link to a device or a huge sparse file is just a file that cannot
-// be read.
+// be read. Nothing but a regular file is ever opened: opening a device can
+// act on it.
 //
-// Writing never goes through a symbolic link: the button maps are bare names
-// in the current folder, and a link there must not redirect a write
-// elsewhere or create the file it points to.
+// Writing never goes through a symbolic link, nor into a file that has a
+// second name (a hard link): the button maps are bare names in the current
+// folder, and a name there must not redirect a write elsewhere or create the
+// file a link points to.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,7 +39,8 @@ bool ReadWholeFile(const char* name, size_t limit, std::vector<uint8_t>* out);
 // too).
 bool FileCreate(const char* name, File* out);
 // Opens an existing regular file for writing without truncating it; false
-// for a link or anything that is not a regular file.
+// for a link, a file with more than one name or anything that is not a
+// regular file.
 bool FileOpenWrite(const char* name, File* out);
 
 // Reads up to size bytes; returns the count read, or -1 on error.
