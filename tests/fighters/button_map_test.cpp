@@ -1,7 +1,11 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -88,13 +92,54 @@ TEST(ButtonMap, ShortFilesGiveTheDefaultAndStayUntouched) {
     }
 }
 
+// Loads player 1's map as a user without special rights. Root may read any
+// file, so as root the load runs in a child that first drops to nobody,
+// with the current folder open to it and the map file its own, and the map
+// it loaded comes back through a pipe.
+void LoadPlayerOneUnprivileged() {
+    if (geteuid() != 0) {
+        gF.LoadButtonMap(1);
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user nobody to read as";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_EQ(chown("player1.jba", uid, gid), 0);
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0) _exit(2);
+        gF.LoadButtonMap(1);
+        const bool sent = write(channel[1], gF.buttonMap, sizeof gF.buttonMap) == sizeof gF.buttonMap;
+        _exit(sent ? 0 : 3);
+    }
+    close(channel[1]);
+    int32_t loaded[8];
+    size_t got = 0;
+    while (got < sizeof loaded) {
+        const ssize_t n = read(channel[0], reinterpret_cast<char*>(loaded) + got, sizeof loaded - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child as nobody ended with status " << status;
+    ASSERT_EQ(got, sizeof loaded);
+    std::memcpy(gF.buttonMap, loaded, sizeof loaded);
+}
+
 TEST(ButtonMap, UnreadableFileGivesTheDefaultAndIsNotRewritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
     testing::ScopedTempDir dir;
     WriteAll("player1.jba", Encode({1, 2, 3, 4, 5, 6, 7, 8}));
     chmod("player1.jba", 0200);
     for (int32_t& v : gF.buttonMap) v = 99;
-    gF.LoadButtonMap(1);
+    LoadPlayerOneUnprivileged();
     ExpectMap(kDefault);
     chmod("player1.jba", 0600);
     EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
