@@ -191,8 +191,10 @@ void LineTo(DeviceContext* dc, int32_t x, int32_t y) {
         const int32_t width = dc->pen != nullptr ? dc->pen->width : 1;
         const uint8_t index = dc->pen != nullptr ? dc->pen->index : NearestPaletteIndex(0);
         // Far-off coordinates would only cost time: such lines are not drawn.
-        constexpr int32_t kFar = 1 << 20;
-        const bool sane = std::abs(dc->x) < kFar && std::abs(dc->y) < kFar && std::abs(x) < kFar && std::abs(y) < kFar;
+        // Taken in 64 bits, as the most negative coordinate has no 32-bit size.
+        constexpr int64_t kFar = 1 << 20;
+        const auto near = [](int32_t v) { return std::abs(int64_t{v}) < kFar; };
+        const bool sane = near(dc->x) && near(dc->y) && near(x) && near(y);
         if (sane) {
             if (width <= 1) {
                 ThinLine(dc->surface, dc->x, dc->y, x, y, index);

@@ -2,6 +2,7 @@
 // round ends centred on the path.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/gdi.h"
@@ -100,6 +101,24 @@ TEST(Lines, LinesOffTheSurfaceAreCutAndMoveThePosition) {
     platform::ReleaseSurfaceDC(s, dc);
     EXPECT_EQ(Pixels(s)[2], (std::vector<uint8_t>{0, 0, 0, 0}));
     platform::ReleaseSurface(s);
+}
+
+// An end at either end of the 32-bit range, for a thin and a wide pen:
+// nothing is drawn, and quickly.
+TEST(Lines, LinesWithAnEndAtTheEndsOfTheRangeAreNotDrawn) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const Segment kSegments[] = {
+        {kMin, 2, 2, 2}, {2, 2, kMin, 2}, {2, kMin, 2, 2}, {2, 2, 2, kMin}, {kMin, kMin, 2, 2},
+        {kMax, 2, 2, 2}, {2, 2, kMax, 2}, {2, kMax, 2, 2}, {2, 2, 2, kMax}, {kMin, kMin, kMax, kMax},
+    };
+    const std::vector<std::string> blank(4, "....");
+    for (int32_t width : {1, 7}) {
+        for (const Segment& g : kSegments) {
+            SCOPED_TRACE(testing::Message()
+                         << "width " << width << " from " << g.x0 << "," << g.y0 << " to " << g.x1 << "," << g.y1);
+            EXPECT_EQ(Draw(4, 4, width, {g}), blank);
+        }
+    }
 }
 
 TEST(Pixels, SetPixelMapsToTheNearestPaletteColourAndGetPixelReadsItBack) {
