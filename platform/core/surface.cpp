@@ -265,8 +265,10 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
     if (!VisiblePart(dest, d, &v)) return false;
     if (Empty(v)) return true;  // wholly clipped away
 
+    // The destination may span more than 32 bits can count: its extents, and
+    // every offset into it, are taken in 64 bits.
     const int64_t sw = s.right - s.left, sh = s.bottom - s.top;
-    const int64_t dw = d.right - d.left, dh = d.bottom - d.top;
+    const int64_t dw = int64_t{d.right} - d.left, dh = int64_t{d.bottom} - d.top;
     const bool mirror = (flags & kBlitMirrorLeftRight) != 0;
     const bool keyed = (flags & kBlitKeySource) != 0 && src->hasColorKey;
     const uint8_t key = src->colorKey;
@@ -282,10 +284,11 @@ bool Blit(Surface* dest, const Rect* destRect, Surface* src, const Rect* srcRect
     const size_t srcPitch = static_cast<size_t>(src->pitch);
     const int32_t count = v.right - v.left;
     // Offset into the cut of the first visible column: v lies inside d.
-    const int64_t first = v.left - d.left;
+    const int64_t first = int64_t{v.left} - d.left;
 
     for (int32_t y = v.top; y < v.bottom; ++y) {
-        const int64_t sy = sh == dh ? s.top + (y - d.top) : s.top + (static_cast<int64_t>(y - d.top) * sh) / dh;
+        const int64_t down = int64_t{y} - d.top;
+        const int64_t sy = s.top + (sh == dh ? down : down * sh / dh);
         const uint8_t* srow = srcBase + static_cast<size_t>(sy) * srcPitch;
         uint8_t* out = Row(dest, y) + v.left;
         if (sw == dw) {

@@ -1,6 +1,8 @@
 // Blits, fills, clipping, colour keys and the flipping chain.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
 #include "surface_fixture.h"
@@ -58,6 +60,60 @@ INSTANTIATE_TEST_SUITE_P(EachScreenEdge, ClippedBlit,
                              EdgeCase{"bottom", {0, 5, 4, 7}, With(Blank(8, 6), 5, 0, {4, 0, 2, 1})},
                              EdgeCase{"outside", {20, 20, 24, 22}, Blank(8, 6)}),
                          [](const auto& info) { return std::string(info.param.edge); });
+
+// Destinations wider or taller than 32 bits can count, cut to an 8 x 6
+// clipper: each visible pixel takes the source pixel in proportion, here
+// the same for the whole cut, from the source 1 2 3 4 / 5 6 7 8.
+struct HugeCase {
+    const char* name;
+    Rect dest;
+    uint32_t flags;
+    Rows expected;
+};
+
+class HugeBlit : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeBlit, IsCutInProportionWithinTheSource) {
+    const HugeCase& c = GetParam();
+    platform::Surface* src = MakeSurface({{1, 2, 3, 4}, {5, 6, 7, 8}});
+    platform::Surface* dest = MakeSurface(Blank(8, 6));
+    platform::Clipper* clipper = platform::CreateClipper(platform_test::TestDisplay());
+    ASSERT_TRUE(platform::SetClipRect(clipper, {0, 0, 8, 6}));
+    ASSERT_TRUE(platform::SetClipper(dest, clipper));
+    platform::ReleaseClipper(clipper);
+    EXPECT_TRUE(platform::Blit(dest, &c.dest, src, nullptr, c.flags));
+    EXPECT_EQ(Pixels(dest), c.expected);
+    platform::ReleaseSurface(src);
+    platform::ReleaseSurface(dest);
+}
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+
+// The 8 x 6 destination with each row starting with the values given.
+Rows EveryRow(const std::vector<uint8_t>& start) {
+    Rows rows = Blank(8, 6);
+    for (int32_t y = 0; y < 6; ++y) rows = With(rows, y, 0, start);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheEndsOfTheRange, HugeBlit,
+    ::testing::Values(
+        // The screen sits just past the middle of the range: column 2 of 4, row 1 of 2.
+        HugeCase{"WholeRange", {kMin, kMin, kMax, kMax}, platform::kBlitNone, Blank(8, 6, 7)},
+        // The screen is the last 8 of 2^31 + 8 columns: the last source column, mirrored the first.
+        HugeCase{"FromTheLeastLeft",
+                 {kMin, 0, 8, 2},
+                 platform::kBlitMirrorLeftRight,
+                 With(With(Blank(8, 6), 0, 0, std::vector<uint8_t>(8, 1)), 1, 0, std::vector<uint8_t>(8, 5))},
+        // The screen is near the start of 2^31 columns: the first source column, mirrored the last.
+        HugeCase{"ToTheGreatestRight",
+                 {-1, 0, kMax, 2},
+                 platform::kBlitMirrorLeftRight,
+                 With(With(Blank(8, 6), 0, 0, std::vector<uint8_t>(8, 4)), 1, 0, std::vector<uint8_t>(8, 8))},
+        HugeCase{"WholeRangeDown", {0, kMin, 4, kMax}, platform::kBlitNone, EveryRow({5, 6, 7, 8})},
+        HugeCase{"ToTheGreatestBottom", {0, -1, 4, kMax}, platform::kBlitNone, EveryRow({1, 2, 3, 4})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Blit, SourceRectangleLeavingItsSurfaceDrawsNothing) {
     platform::Surface* src = MakeSurface(Source());
