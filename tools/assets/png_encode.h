@@ -1,7 +1,7 @@
 #pragma once
 // The bytes of an 8-bit RGB or RGBA PNG, stored in uncompressed deflate
-// blocks: no library needed, and any viewer opens it. Header-only, so that the tests
-// that save screenshots use it without the asset generator.
+// blocks: no library needed, and any viewer opens it. Header-only, so that
+// the tests that save screenshots use it without the asset generator.
 #include <algorithm>
 #include <array>
 #include <cstddef>
