@@ -1,7 +1,7 @@
 #pragma once
-// The bytes of an 8-bit RGB PNG, stored in uncompressed deflate blocks: no
-// library needed, and any viewer opens it. Header-only, so that the tests
-// that save screenshots use it without the asset generator.
+// The bytes of an 8-bit RGB or RGBA PNG, stored in uncompressed deflate
+// blocks: no library needed, and any viewer opens it. Header-only, so that
+// the tests that save screenshots use it without the asset generator.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -39,17 +39,16 @@ inline void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector
     PutBe32(out, Crc(typed.data(), typed.size()));
 }
 
-}  // namespace png_detail
-
-// rgb holds height rows of width pixels, three bytes each (red first).
-inline std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rgb) {
-    using namespace png_detail;
-    const size_t rowBytes = static_cast<size_t>(width) * 3;
+// pixels holds height rows of width pixels, channels bytes each (3: RGB,
+// 4: RGBA), red first.
+inline std::vector<uint8_t> Encode(int32_t width, int32_t height, int32_t channels,
+                                   const std::vector<uint8_t>& pixels) {
+    const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels);
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(height) * (rowBytes + 1));
     for (int32_t y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
-        const auto row = rgb.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * rowBytes);
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * rowBytes);
         raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
     }
     std::vector<uint8_t> z = {0x78, 0x01};
@@ -77,11 +76,25 @@ inline std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::
     std::vector<uint8_t> header;
     PutBe32(header, static_cast<uint32_t>(width));
     PutBe32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+    // 8 bits a channel; colour type 2 is RGB, 6 RGBA.
+    header.insert(header.end(), {8, static_cast<uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", z);
     Chunk(out, "IEND", {});
     return out;
+}
+
+}  // namespace png_detail
+
+// rgb holds height rows of width pixels, three bytes each (red first).
+inline std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rgb) {
+    return png_detail::Encode(width, height, 3, rgb);
+}
+
+// rgba holds height rows of width pixels, four bytes each (red first, alpha
+// last, not premultiplied).
+inline std::vector<uint8_t> EncodePngRgba(int32_t width, int32_t height, const std::vector<uint8_t>& rgba) {
+    return png_detail::Encode(width, height, 4, rgba);
 }
 
 }  // namespace assets
