@@ -56,6 +56,12 @@ struct MusicPerformance {
 
 namespace {
 
+// The synthesizer's output level (FluidSynth's own default is 0.2, which puts
+// the tunes some 20 dB under the effects). At 0.3 the tunes' typical half
+// second lies near -26 dBFS and their peaks under a third of full scale, so
+// music and four effects at once still stay below it.
+constexpr double kSynthGain = 0.3;
+
 const char* SoundfontPath() {
     static const char* const kCandidates[] = {"/usr/share/sounds/sf2/default-GM.sf2",
                                               "/usr/share/sounds/sf2/TimGM6mb.sf2"};
@@ -147,6 +153,7 @@ bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
     fluid_settings_setnum(p->settings, "synth.sample-rate", static_cast<double>(p->spec.frequency));
     fluid_settings_setstr(p->settings, "player.timing-source", "sample");
     fluid_settings_setint(p->settings, "synth.lock-memory", 0);
+    fluid_settings_setnum(p->settings, "synth.gain", kSynthGain);
     p->synth = new_fluid_synth(p->settings);
     if (p->synth == nullptr) return false;
     if (fluid_synth_sfload(p->synth, SoundfontPath(), 1) == FLUID_FAILED) return false;

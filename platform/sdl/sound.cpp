@@ -31,6 +31,14 @@ struct SoundBuffer {
 
 namespace {
 
+// The effects' level in the mix, of MIX_MAX_VOLUME (128). The WAVE data reach
+// full scale, and both players' sounds can start in the same device buffer
+// (the same sound twice, in step) over others still ringing: four effects at
+// their peaks take 4 x 20/128 of full scale, which leaves the music's peaks
+// room below it. Over a fight's loud moments the effects then stand a few dB
+// above the music, and the menu's shout no longer drowns it.
+constexpr int kEffectVolume = 20;
+
 std::vector<SoundBuffer*> gChannels;  // channel number -> buffer (null: free)
 
 int TakeChannel(SoundBuffer* b) {
@@ -69,7 +77,9 @@ bool Convert(SoundBuffer* b) {
     b->converted.resize(static_cast<size_t>(cvt.len_cvt));
     if (b->chunk != nullptr) Mix_FreeChunk(b->chunk);
     b->chunk = Mix_QuickLoad_RAW(b->converted.data(), static_cast<Uint32>(b->converted.size()));
-    return b->chunk != nullptr;
+    if (b->chunk == nullptr) return false;
+    Mix_VolumeChunk(b->chunk, kEffectVolume);
+    return true;
 }
 
 }  // namespace
