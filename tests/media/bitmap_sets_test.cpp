@@ -57,8 +57,8 @@ TEST_F(BitmapSets, EachSetFillsItsSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadMamuSheetsLeft();
-        LoadMamuSheetsRight();
+        LoadCharacterSheets(1, SheetSide::kLeft);
+        LoadCharacterSheets(1, SheetSide::kRight);
         EXPECT_TRUE(c.load());
         std::set<int32_t> expected = Union(shared, c.scene);
         if (c.keepsSheets) expected = Union(expected, sheets);
@@ -178,10 +178,10 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
 }
 
 TEST_F(BitmapSets, SheetLoaderReplacesOnlyItsSide) {
-    LoadHornSheetsLeft();
+    LoadCharacterSheets(2, SheetSide::kLeft);
     platform::Surface* right = SurfaceTable[10];
     std::filesystem::remove_all("zuvo_gazou/fight/p_horn");
-    LoadHornSheetsLeft();  // every file missing now
+    LoadCharacterSheets(2, SheetSide::kLeft);  // every file missing now
     for (int32_t slot = 3; slot <= 9; ++slot) EXPECT_EQ(SurfaceTable[slot], nullptr) << slot;
     EXPECT_EQ(SurfaceTable[10], right);
 }
