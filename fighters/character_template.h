@@ -9,6 +9,10 @@
 
 namespace zuvo {
 
+// Phases are named by stance, move and phase: A12.3 is stance A, move 12,
+// phase 3 of the move table, S the other stance, and X either stance, the
+// one being defined (X1.1 is A1.1 for stance A and S1.1 for stance S).
+
 // The values a character gives for one stance's basic moves.
 struct BasicMoveValues {
     int32_t standPicks[3];  // candidate LinkIndex values of X0.0

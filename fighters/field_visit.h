@@ -58,6 +58,11 @@ void WalkMember(Leaf& leaf, T& member, FieldNote note) {
         }
         leaf.LeaveArray();
     } else if constexpr (std::is_integral_v<Plain>) {
+        // Integers only: a field whose values an enum names (GameContext::scene,
+        // Phase::kind, ...) is stored as int32_t with the enum named in its
+        // comment, so that every leaf reaches the checksum, the dump and the
+        // runner's trace as the same 32-bit integer, with no case of its own
+        // per enum type. An enum-typed field would not build here.
         leaf.Value(member, note);
     } else if constexpr (std::is_pointer_v<Plain>) {
         // A handle to a device object: listed, with nothing to read.

@@ -170,6 +170,10 @@ int32_t Fighter::StepStun() {
     }
     const int32_t stance = hitStance == kStanceS ? kStanceS : kStanceA;
     if (life > 0) {
+        // As on every other way back to the stand. A hit spends only the
+        // attacker's flag, so a fighter countered in its own attack is still
+        // marked live here; kept, it would arm the next attack phase that
+        // keeps the flag as it finds it.
         attackLive = 0;
         phase = MakePhaseRef(stance, kMoveStand, 0);
         tick = 0;

@@ -1,5 +1,9 @@
 #include "game/combo_list.h"
 
+#include <iterator>
+
+#include "fighters/roster_table.h"
+
 namespace zuvo {
 
 namespace {
@@ -68,11 +72,12 @@ constexpr CharacterCombos kCombos[] = {
     {List(kCarniA), List(kCarniS)}, {List(kAugustA), List(kAugustS)}, {List(kToguroA), List(kToguroS)},
     {List(kSyamoA), List(kSyamoS)}, {List(kKarasuA), List(kKarasuS)},
 };
+static_assert(std::size(kCombos) == kCharacterCount, "a combo list for each character");
 
 }  // namespace
 
 ComboList CombosFor(int32_t characterId, int32_t stance) {
-    if (characterId < 1 || characterId > 11) return ComboList{nullptr, 0};
+    if (characterId < 1 || characterId > kCharacterCount) return ComboList{nullptr, 0};
     const CharacterCombos& combos = kCombos[characterId - 1];
     return stance == 0 ? combos.stanceA : combos.stanceS;
 }

@@ -55,7 +55,7 @@ void TForm1::FormKeyDown(int32_t key) {
         case kFormKeyEscape:
             if (context.scene == kSceneTitle || context.scene == kSceneMenu) {
                 Close();
-            } else if (context.scene >= 2 && context.scene <= kScenePractice) {
+            } else if (context.scene > kSceneMenu && context.scene <= kScenePractice) {
                 context.EnterTitle();
             }
             break;

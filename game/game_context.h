@@ -1,9 +1,8 @@
 #pragma once
 // The game's state apart from the two fighters: scenes, bout rules, menus,
 // presentation objects. One instance, in the match record
-// (game/match_record.h).
-//
-// Several subsystems add to this record; edit it in place, block by block.
+// (game/match_record.h). The fields come in blocks, one for each part of the
+// game that owns them.
 #include <cstdint>
 
 #include "fighters/fighter.h"
@@ -45,10 +44,11 @@ struct GameContext {
     int32_t activeSprites;  // running message sprites, counted in the result scene
 
     // --- fields: attack resolution ---
-    // The two fighters are the static records gLeft (player 1) and gRight
-    // (player 2) of fighters/fighter_pair.h; the resolution reads and changes
-    // them directly, and only these two codes belong to the context. The
-    // caller sets both to 0 before ResolveAttacks.
+    // The two fighters are not in the context but beside it in the match
+    // record (gLeft and gRight, game/fighter_pair.h). ResolveAttacks hands
+    // them and these two codes to the resolution (fighters/attack_resolution.h)
+    // as arguments; it changes the fighters a hit lands on and writes the
+    // codes. The caller sets both to 0 before ResolveAttacks.
     int32_t leftHitCode;   // what happened to the left player this frame
     int32_t rightHitCode;  // what happened to the right player this frame
 

@@ -1,5 +1,6 @@
 // The choosing scenes' per-frame logic: the main menu, the character select,
 // the key configuration, and the frame counts of the title and over scenes.
+#include "fighters/roster_table.h"
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
@@ -135,7 +136,7 @@ void GameContext::MenuLogic() {
     sceneFrame += 1;
     leftCursor.AdvanceCursor();
     gLeft.ReadInput(0, 1);
-    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &mode, kModeArcadeLevel2, kModeKeyConfig, leftCursor);
+    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &mode, kFirstMenuMode, kLastMenuMode, leftCursor);
 }
 
 void GameContext::SelectLogic() {
@@ -145,9 +146,9 @@ void GameContext::SelectLogic() {
     gLeft.ReadInput(0, 1);
     // A computer opponent or the dummy-to-be keeps the character it has.
     if (gRight.cpuLevel == 0) gRight.ReadInput(1, 1);
-    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &gLeft.characterId, 1, 11, leftCursor);
+    if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &gLeft.characterId, 1, kCharacterCount, leftCursor);
     if (gRight.cpuLevel == 0 && gRight.menuDecided == 0) {
-        ChooseWithWrap(gRight, &gRight.characterId, 1, 11, rightCursor);
+        ChooseWithWrap(gRight, &gRight.characterId, 1, kCharacterCount, rightCursor);
     }
 }
 

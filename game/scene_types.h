@@ -17,6 +17,8 @@ enum SceneNumber : int32_t {
     kScenePractice = 9,
 };
 
+// The main menu's entries, from the top: the menu draws one entry per mode,
+// in this order, and its cursor wraps from the last to the first.
 enum MenuMode : int32_t {
     kModeArcadeLevel2 = 1,
     kModeArcadeLevel1 = 2,
@@ -24,6 +26,9 @@ enum MenuMode : int32_t {
     kModePractice = 4,
     kModeKeyConfig = 5,
 };
+constexpr int32_t kFirstMenuMode = kModeArcadeLevel2;
+constexpr int32_t kLastMenuMode = kModeKeyConfig;
+constexpr int32_t kMenuEntryCount = kLastMenuMode - kFirstMenuMode + 1;
 
 constexpr int32_t kLadderLength = 11;
 constexpr int32_t kLadderLastBout = 10;

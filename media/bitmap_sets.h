@@ -1,6 +1,6 @@
 #pragma once
-// The six scene image sets (slots 17 to 36) and the per-character sheet
-// loaders (slots 3 to 16).
+// The six scene image sets (slots 17 to 36) and the characters' sheet
+// loader (slots 3 to 16).
 #include <cstdint>
 
 #include "media/surface_table.h"
@@ -116,36 +116,13 @@ bool LoadPracticeImages();
 // Empties every loaded slot from 17 to 36.
 void ReleaseSceneImages();
 
-// The sheet loaders: one per CharacterId and side. Each empties the side's
-// seven slots and loads the character's seven sheets into them; no colour
-// keys are set (the scene set loaded next keys them). Each returns true.
-bool LoadMamuSheetsLeft();
-bool LoadMamuSheetsRight();
-bool LoadHornSheetsLeft();
-bool LoadHornSheetsRight();
-bool LoadHyouSheetsLeft();
-bool LoadHyouSheetsRight();
-bool LoadVenomSheetsLeft();
-bool LoadVenomSheetsRight();
-bool LoadToriSheetsLeft();
-bool LoadToriSheetsRight();
-bool LoadDokuSheetsLeft();
-bool LoadDokuSheetsRight();
-bool LoadCarniSheetsLeft();
-bool LoadCarniSheetsRight();
-bool LoadAugustSheetsLeft();
-bool LoadAugustSheetsRight();
-bool LoadToguroSheetsLeft();
-bool LoadToguroSheetsRight();
-bool LoadSyamoSheetsLeft();
-bool LoadSyamoSheetsRight();
-bool LoadKarasuSheetsLeft();
-bool LoadKarasuSheetsRight();
-
 enum class SheetSide : int32_t { kLeft = 0, kRight = 1 };
 
-// Runs the sheet loader of characterId (1 to 11) for the side. False, and
-// nothing loaded, for an id outside 1 to 11.
+// Empties the side's seven slots (3 to 9 left, 10 to 16 right) and loads
+// the seven sheets of characterId's row of the roster (fighters/roster_table.h)
+// into them; no colour keys are set (the scene set loaded next keys them).
+// True, whatever was loaded; false, and nothing touched, for an id the
+// roster does not hold.
 bool LoadCharacterSheets(int32_t characterId, SheetSide side);
 
 }  // namespace zuvo

@@ -25,8 +25,9 @@ bool StartDD(platform::Window* window) {
     LoadSlot(kSlotDown, "zuvo_gazou/fight/DOWN.bmp");
     LoadSlot(kSlotDamageR, "zuvo_gazou/fight/DAMAGER.bmp");
     LoadSlot(kSlotDamageL, "zuvo_gazou/fight/DAMAGEL.bmp");
-    LoadMamuSheetsLeft();
-    LoadMamuSheetsRight();
+    // CharacterId 1's sheets on both sides until the first binding.
+    LoadCharacterSheets(1, SheetSide::kLeft);
+    LoadCharacterSheets(1, SheetSide::kRight);
     LoadFightImages();
     SetColorKeys();
 

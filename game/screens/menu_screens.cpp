@@ -1,5 +1,6 @@
 // The title, main-menu and character-select screens. They have no colour
 // fill: the full-screen title picture covers all but the last column and row.
+#include "fighters/roster_table.h"
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/presentation_draw.h"
@@ -11,8 +12,6 @@ namespace zuvo {
 namespace {
 
 constexpr ScreenRect kShadowSource{0, 0, 199, 29};
-constexpr int32_t kMenuEntries = 5;
-constexpr int32_t kRosterSize = 11;
 
 // The title set's full-screen picture, or the select set's copy of it.
 void DrawTitlePicture(int32_t slot) { BlitSlot(slot, ScreenRect{0, 0, 799, 599}, ScreenRect{0, 0, 799, 599}); }
@@ -20,11 +19,11 @@ void DrawTitlePicture(int32_t slot) { BlitSlot(slot, ScreenRect{0, 0, 799, 599},
 // One roster column: shadows, then the names; the chosen name stands 100
 // pixels to the right.
 void DrawRoster(int32_t chosenId, int32_t shadowX, int32_t shadowY, int32_t nameX, int32_t nameY) {
-    for (int32_t j = 0; j < kRosterSize; ++j) {
+    for (int32_t j = 0; j < kCharacterCount; ++j) {
         BlitSlot(SelectSlots::kNameShadow, kShadowSource,
                  ScreenRect{shadowX, shadowY + 40 * j, shadowX + 199, shadowY + 29 + 40 * j});
     }
-    for (int32_t j = 0; j < kRosterSize; ++j) {
+    for (int32_t j = 0; j < kCharacterCount; ++j) {
         const int32_t x = j == chosenId - 1 ? nameX + 100 : nameX;
         DrawNameBar(SelectSlots::kNames, j + 1, ScreenRect{x, nameY + 40 * j, x + 199, nameY + 29 + 40 * j});
     }
@@ -40,11 +39,11 @@ void GameContext::DrawTitle(platform::Window* window) const {
 void GameContext::DrawMenu(platform::Window* window) const {
     // The menu goes on with the title's set.
     DrawTitlePicture(TitleSlots::kTitlePicture);
-    for (int32_t j = 0; j < kMenuEntries; ++j) {
+    for (int32_t j = 0; j < kMenuEntryCount; ++j) {
         BlitSlot(TitleSlots::kEntryShadow, kShadowSource, ScreenRect{70, 105 + 40 * j, 269, 134 + 40 * j});
     }
-    for (int32_t j = 0; j < kMenuEntries; ++j) {
-        const int32_t x = j == mode - 1 ? 150 : 50;
+    for (int32_t j = 0; j < kMenuEntryCount; ++j) {
+        const int32_t x = kFirstMenuMode + j == mode ? 150 : 50;
         BlitSlot(TitleSlots::kMenuEntries, ScreenRect{0, 30 * j, 199, 30 * j + 30},
                  ScreenRect{x, 100 + 40 * j, x + 199, 129 + 40 * j});
     }

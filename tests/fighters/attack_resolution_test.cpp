@@ -90,22 +90,24 @@ TEST_F(AttackResolution, TradeOrderByDistanceReachAndLife) {
 }
 
 TEST_F(AttackResolution, FullTieConsumesOneDrawThatPicksTheOrder) {
-    bool sawLeft = false;
-    bool sawRight = false;
-    for (uint32_t seed = 1; seed < 40 && !(sawLeft && sawRight); ++seed) {
+    // Equal life (and, apart, equal reach): draw r := rand() % 10; 0-4 the
+    // left goes first, 5-9 the right.
+    struct Case {
+        int32_t draw;
+        Winner first;
+    };
+    for (const Case c : {Case{0, kLeftStruck}, Case{4, kLeftStruck}, Case{5, kRightStruck}, Case{9, kRightStruck}}) {
         for (const int32_t rightX : {580, 581}) {  // close and far orderings
             SetUp();
             gRight.x = rightX;
-            gRandom.seed = seed;
-            RandomGenerator expected{seed};
-            const bool leftFirst = expected.Next() % 10 < 5;
+            test::SeedForDraws({{10, c.draw}});
+            RandomGenerator expected = gRandom;
+            expected.Next();
             Resolve();
-            EXPECT_EQ(gRandom.seed, expected.seed);
-            EXPECT_EQ(WhoStruckFirst(), leftFirst ? kLeftStruck : kRightStruck);
-            (leftFirst ? sawLeft : sawRight) = true;
+            EXPECT_EQ(gRandom.seed, expected.seed) << "draw " << c.draw << ": one draw";
+            EXPECT_EQ(WhoStruckFirst(), c.first) << "draw " << c.draw << " at x " << rightX;
         }
     }
-    EXPECT_TRUE(sawLeft && sawRight);
 }
 
 TEST_F(AttackResolution, SecondAttackRunsWhenTheFirstDidNothing) {

@@ -88,22 +88,24 @@ TEST_F(ComputerOpponent, OtherLevelStillDrawsButChoosesNothing) {
 
 TEST_F(ComputerOpponent, StageWindowReadsTheBackStepTargetsStoredDx) {
     // A p_mamu's guard sends link 1 to A3.3 (stored dx -40) and link 5 back
-    // into the guard.
+    // into the guard: link 1 only for 380 < x - 40 < 1028.
     struct Case {
-        int32_t x;
+        int32_t landingX;  // x + dx
         PhaseRef expected;
     };
-    for (const Case c : {Case{1000, A(3, 3)}, Case{1070, A(1, 0)}, Case{421, A(3, 3)}, Case{420, A(1, 0)}}) {
+    const Case cases[] = {{960, A(3, 3)}, {1030, A(1, 0)}, {380, A(1, 0)},
+                          {381, A(3, 3)}, {1027, A(3, 3)}, {1028, A(1, 0)}};
+    for (const Case c : cases) {
         test::SetUpReal(gCpu, 1, 2);
         test::SetUpReal(gOpp, 1, 1);
         gCpu.cpuLevel = 2;
         gCpu.cpuPressing = 0;
         gCpu.SetCurrentPhase(A(1, 0));
-        gCpu.x = c.x;
-        gOpp.x = c.x - 300;
+        gCpu.x = c.landingX + 40;
+        gOpp.x = gCpu.x - 300;
         SeedForDraws({{5, 4}});
         gCpu.Step(gOpp);
-        EXPECT_EQ(gCpu.phase, c.expected) << "x " << c.x << " -> " << test::PhaseName(gCpu.phase);
+        EXPECT_EQ(gCpu.phase, c.expected) << "x + dx " << c.landingX << " -> " << test::PhaseName(gCpu.phase);
     }
 }
 

@@ -243,6 +243,36 @@ TEST_F(HitOutcomes, StunPushesOnItsFirstSixStepsThenReturnsToTheStand) {
     }
 }
 
+TEST_F(HitOutcomes, CounteredAttackIsSpentOnceTheStunEnds) {
+    // A hit spends only the attacker's flag: the defender, countered in its
+    // own live attack, is still marked live through the reaction and stun.
+    Arm(kHitHeavy);
+    PutDefender(kKindAttack);
+    gDef.attackLive = 1;
+    ASSERT_EQ(gAtk.HitCounter(gDef), kHitCodeCounterHeavy);
+    ASSERT_EQ(gDef.phase, A(7, 0));
+    EXPECT_EQ(gDef.attackLive, 1);
+    gDef.At(A(7, 1)).kind = kKindHeavyStun;
+    gDef.SetCurrentPhase(A(7, 1));
+    for (int32_t step = 0; step < 100 && gDef.phase == A(7, 1); ++step) ASSERT_EQ(gDef.StepStun(), 0);
+    ASSERT_EQ(gDef.phase, A(0, 0));
+    EXPECT_EQ(gDef.attackLive, 0);
+    // So an attack entered from the stand through a phase that keeps the
+    // flag as it finds it strikes with nothing.
+    gDef.At(A(14, 0)).kind = kKindAttack;
+    gDef.At(A(14, 0)).arm = kArmKeep;
+    gDef.SetReach(kStanceA, 14, 0, 30, 70);
+    gDef.SetDamage(kStanceA, 14, 0, 3, 2);
+    gDef.SetHitType(kStanceA, 14, 0, kHitHeavy);
+    gDef.At(A(0, 0)).links[kLinkLA] = A(14, 0);
+    gDef.FollowLink(kLinkLA, nullptr);
+    ASSERT_EQ(gDef.phase, A(14, 0));
+    gAtk.SetCurrentPhase(A(0, 0));
+    gAtk.x = gDef.x - 50;  // the near end of the reach inside its body
+    EXPECT_EQ(gDef.HitPlain(gAtk), kHitCodeNone);
+    EXPECT_EQ(gAtk.life, 4500);
+}
+
 TEST_F(HitOutcomes, LethalStunStartsTheFallOfItsKind) {
     struct Case {
         int32_t kind;

@@ -10,6 +10,9 @@ namespace {
 
 using SceneMachineTest = GameTest;
 
+// The arcade opponents by CharacterId, bout by bout.
+constexpr int32_t kLadderInOrder[kLadderLength] = {2, 11, 5, 4, 7, 8, 1, 9, 3, 10, 6};
+
 // Counts frames until the scene changes (at most limit).
 int32_t FramesUntilSceneLeaves(GameContext& gc, int32_t limit) {
     const int32_t start = gc.scene;
@@ -30,7 +33,7 @@ TEST_F(SceneMachineTest, StartUpBindsCharacterOneToBothAndEntersTheTitle) {
     EXPECT_EQ(gRight.cpuLevel, 1);
     EXPECT_GT(gLeft.life, 0);  // the set-up ran
     EXPECT_EQ(gRight.playerNumber, 2);
-    for (int32_t i = 0; i < kLadderLength; ++i) EXPECT_EQ(gc.ladder[i], kArcadeLadder[i]);
+    for (int32_t i = 0; i < kLadderLength; ++i) EXPECT_EQ(gc.ladder[i], kLadderInOrder[i]) << "bout " << i;
 }
 
 TEST_F(SceneMachineTest, TitleIntroAndOverLastTheirFrames) {
@@ -90,11 +93,10 @@ TEST_F(SceneMachineTest, ArcadeLadderRunsElevenOpponentsInOrderThenTheEnding) {
     gc.SelectExit();
     ASSERT_EQ(gc.scene, kSceneIntro);
 
-    const int32_t expected[] = {2, 11, 5, 4, 7, 8, 1, 9, 3, 10, 6};
     for (int32_t bout = 0; bout < kLadderLength; ++bout) {
         ASSERT_EQ(gc.scene, kSceneIntro) << "bout " << bout;
         EXPECT_EQ(gc.ladderPos, bout);
-        EXPECT_EQ(gRight.characterId, expected[bout]) << "bout " << bout;
+        EXPECT_EQ(gRight.characterId, kLadderInOrder[bout]) << "bout " << bout;
         EXPECT_EQ(gRight.cpuPressing, 1);
         WinBout(gc, true);
     }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "media_test_support.h"
 #include "platform/gdi.h"
@@ -57,12 +59,64 @@ TEST_F(BitmapSets, EachSetFillsItsSlots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoadMamuSheetsLeft();
-        LoadMamuSheetsRight();
+        LoadCharacterSheets(1, SheetSide::kLeft);
+        LoadCharacterSheets(1, SheetSide::kRight);
         EXPECT_TRUE(c.load());
         std::set<int32_t> expected = Union(shared, c.scene);
         if (c.keepsSheets) expected = Union(expected, sheets);
         EXPECT_EQ(Loaded(), expected);
+    }
+}
+
+// Each picture file gets a width of its own, so a loaded slot's width tells
+// which file it came from.
+TEST_F(BitmapSets, EachSlotOfEverySetHoldsItsOwnFile) {
+    const std::vector<std::string> paths = media_test::AllImagePaths();
+    for (size_t k = 0; k < paths.size(); ++k) {
+        media_test::WriteBmp("zuvo_gazou/" + paths[k], static_cast<int32_t>(4 + k), 2, 0x00FF00);
+    }
+    auto fileIn = [&](int32_t slot) -> std::string {
+        if (SurfaceTable[slot] == nullptr) return "";
+        const size_t k = static_cast<size_t>(platform::SurfaceWidth(SurfaceTable[slot]) - 4);
+        return k < paths.size() ? paths[k] : "?";
+    };
+    struct Set {
+        const char* name;
+        bool (*load)();
+    };
+    const Set sets[] = {{"fight", LoadFightImages}, {"select", LoadSelectImages},
+                        {"title", LoadTitleImages}, {"key configuration", LoadKeyConfigImages},
+                        {"over", LoadOverImages},   {"practice", LoadPracticeImages}};
+    // Slots 17 to 36, one column per set in the order above; "" is an empty slot.
+    // clang-format off
+    const char* const files[20][6] = {
+        {"fight/Return.bmp", "start/Zuvo_Title.bmp", "start/Zuvo_Title.bmp", "key/setumei.bmp", "", "fight/Return.bmp"},
+        {"", "select/NameBar.bmp", "start/StartBar.bmp", "key/button_array.bmp", "", "fight/Practice.bmp"},
+        {"fight/Stage.bmp", "select/ShadowBar.bmp", "start/ShadowBar.bmp", "key/cursor.bmp", "", "fight/Stage.bmp"},
+        {"fight/messages/mSTART.bmp", "select/Return.bmp", "start/End.bmp", "key/ButtonCtrl.bmp", "", "fight/Return.bmp"},
+        {"fight/messages/mFIGHT.bmp", "", "", "key/decide.bmp", "over/over1.bmp", "fight/messages/mFIGHT.bmp"},
+        {"fight/messages/gMESSAGE1.bmp", "", "", "key/Joypad.bmp", "over/over2.bmp", "fight/messages/gMESSAGE1.bmp"},
+        {"select/NameBar.bmp", "", "", "key/Return.bmp", "", "fight/messages/gMESSAGE2.bmp"},
+        {"fight/messages/gMESSAGE3.bmp", "", "", "key/gray.bmp", "", "fight/messages/gMESSAGE3.bmp"},
+        {"fight/messages/gMESSAGE4.bmp", "", "", "", "", "fight/messages/gMESSAGE4.bmp"},
+        {"fight/messages/gMESSAGE5.bmp", "", "", "", "", "fight/messages/gMESSAGE5.bmp"},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+        {"", "", "", "", "", ""},
+        {"fight/gray.bmp", "select/gray.bmp", "start/gray.bmp", "gray.bmp", "", "fight/gray.bmp"},
+        {"fight/gages_v.bmp", "", "", "key/m1PCOM.bmp", "", "fight/gages_v.bmp"},
+        {"fight/gages_s.bmp", "", "", "key/m2PCOM.bmp", "", "fight/gages_s.bmp"},
+        {"fight/KOFS1.bmp", "", "", "", "", ""},
+        {"fight/KOFS2.bmp", "", "", "", "", ""},
+        {"fight/KOFS3.bmp", "", "", "", "", ""},
+        {"fight/KOFS4.bmp", "", "", "", "", ""},
+    };
+    // clang-format on
+    for (int32_t set = 0; set < 6; ++set) {
+        EXPECT_TRUE(sets[set].load());
+        for (int32_t slot = 17; slot <= 36; ++slot) {
+            EXPECT_EQ(fileIn(slot), files[slot - 17][set]) << sets[set].name << " set, slot " << slot;
+        }
     }
 }
 
@@ -178,10 +232,10 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
 }
 
 TEST_F(BitmapSets, SheetLoaderReplacesOnlyItsSide) {
-    LoadHornSheetsLeft();
+    LoadCharacterSheets(2, SheetSide::kLeft);
     platform::Surface* right = SurfaceTable[10];
     std::filesystem::remove_all("zuvo_gazou/fight/p_horn");
-    LoadHornSheetsLeft();  // every file missing now
+    LoadCharacterSheets(2, SheetSide::kLeft);  // every file missing now
     for (int32_t slot = 3; slot <= 9; ++slot) EXPECT_EQ(SurfaceTable[slot], nullptr) << slot;
     EXPECT_EQ(SurfaceTable[10], right);
 }

@@ -26,9 +26,8 @@ std::vector<std::string> CharacterSheetFiles(int32_t characterId) {
     if (r == nullptr) return {};
     const std::string base = std::string(r->folder) + "/" + r->fileLetter;
     std::vector<std::string> files = {base + "A.bmp", base + "S.bmp"};
-    for (int32_t i = 1; i <= 5; ++i) files.push_back(base + "AT" + std::to_string(i) + ".bmp");
-    if (characterId == 1) files[6] = base + "AT4.bmp";
-    if (characterId == 7) files[6] = base + "AT1.bmp";
+    for (int32_t i = 1; i <= 4; ++i) files.push_back(base + "AT" + std::to_string(i) + ".bmp");
+    files.push_back(base + r->sheetNine);
     return files;
 }
 

@@ -2,10 +2,12 @@
 // configuration, fight labels, gauges, banners and scrolls, knock-out
 // cut-ins, the stage and the ending.
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fighters/roster_table.h"
+#include "game/scene_types.h"
 #include "tools/assets/bmp_writer.h"
 #include "tools/assets/colours.h"
 #include "tools/assets/fighter_look.h"
@@ -92,12 +94,15 @@ Canvas TitlePicture() {
     return c;
 }
 
+// One strip per menu mode, in mode order.
 Canvas MenuEntries() {
-    const char* entries[5] = {"ARCADE (LEVEL 2)", "ARCADE (LEVEL 1)", "VERSUS", "PRACTICE", "KEY CONFIG"};
-    const Rgb fills[5] = {kRed, kOrange, kBlue, kGreen, kPurple};
-    Canvas c(200, 150, kKey);
+    const char* const entries[] = {"ARCADE (LEVEL 2)", "ARCADE (LEVEL 1)", "VERSUS", "PRACTICE", "KEY CONFIG"};
+    const Rgb fills[] = {kRed, kOrange, kBlue, kGreen, kPurple};
+    static_assert(std::size(entries) == zuvo::kMenuEntryCount && std::size(fills) == zuvo::kMenuEntryCount,
+                  "one strip for each menu mode");
+    Canvas c(200, 30 * zuvo::kMenuEntryCount, kKey);
     // Row 29 of each strip stays blank: the strips are squeezed to 29 rows.
-    for (int32_t j = 0; j < 5; ++j) {
+    for (int32_t j = 0; j < zuvo::kMenuEntryCount; ++j) {
         Canvas row(200, 30, kKey);
         Plate(row, 0, 0, 199, 29, fills[j], kBlack);
         PaintTextCentred(row, 99, 14, entries[j], 22, kWhite, kBlack, 1);
