@@ -39,8 +39,7 @@ Canvas Scene() {
     c.FillRect(0, 200, kMaster, kMaster, kMaroon);
 
     Canvas figure(200, 200, kKey);
-    DrawFighter(figure, {100, 100, 180, 0, 0, 200, 200}, LookOf(1), 0,
-                ActivePose({Limb::kFrontArm, -106, 30, 70}, 0));
+    DrawFighter(figure, {100, 100, 180, 0, 0, 200, 200}, LookOf(1), 0, ActivePose({Limb::kFrontArm, -106, 30, 70}, 0));
     // Twice the size, the head and punching fist in the upper half and the
     // legs running off the bottom.
     for (int32_t y = 0; y < 200; ++y) {

@@ -100,7 +100,7 @@ private:
     }
 
     platform::MusicPerformance* performance_ = nullptr;
-    std::mutex lock_;           // between the audio thread and the game's
+    std::mutex lock_;             // between the audio thread and the game's
     std::vector<int16_t> block_;  // the music of the buffer being mixed
     std::vector<int16_t> music_, mix_;
 };
@@ -253,8 +253,7 @@ TEST(SdlMixLevels, EffectsStandNearTheMusicAndTheMixNeverReachesFullScale) {
     ASSERT_TRUE(fs::exists(run / "zuvo_gazou")) << "no generated pictures in " << run;
     zuvo::testing::ScopedTempDir folder;
     fs::create_directory_symlink(run / "zuvo_gazou", "zuvo_gazou");
-    for (const char* name : {"MUSIC1.mid", "MUSIC3.mid", "MUSIC4.mid", "MUSIC5.mid"})
-        fs::copy_file(run / name, name);
+    for (const char* name : {"MUSIC1.mid", "MUSIC3.mid", "MUSIC4.mid", "MUSIC5.mid"}) fs::copy_file(run / name, name);
     setenv("SDL_DISKAUDIOFILE", (fs::path(folder.path()) / "device.raw").c_str(), 1);
 
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
@@ -279,13 +278,14 @@ TEST(SdlMixLevels, EffectsStandNearTheMusicAndTheMixNeverReachesFullScale) {
 
     const std::vector<double> tune = HalfSeconds(music, 0, player.selectAt);
     ASSERT_GE(tune.size(), 4u) << "too short a stretch of title and menu";
-    const std::vector<double> hits = HalfSeconds(Effects(mix, music, player.fightAt, fightEnd), player.fightAt, fightEnd);
+    const std::vector<double> hits = HalfSeconds(Effects(mix, music, player.fightAt, fightEnd), player.fightAt,
+                                                 fightEnd);
     ASSERT_GE(hits.size(), 8u) << "too short a fight";
     const double musicDb = MedianDb(tune);
     const double effectsDb = LoudQuarterDb(hits);
     // Not checked, for the record: the menu's shout, the loudest effect.
-    const double shoutDb = LoudQuarterDb(HalfSeconds(Effects(mix, music, player.menuAt, player.selectAt),
-                                                     player.menuAt, player.selectAt));
+    const double shoutDb = LoudQuarterDb(
+        HalfSeconds(Effects(mix, music, player.menuAt, player.selectAt), player.menuAt, player.selectAt));
 
     int32_t peak = 0;
     size_t atFullScale = 0;
