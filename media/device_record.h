@@ -2,9 +2,10 @@
 // What holds the devices and the loaded media: the display, the surface table
 // and its cell rectangles, the GDI objects, the sound device and buffers, the
 // music system and the track that plays. One record for the whole run,
-// gDevices, with one reset and one release. The media layer reaches its parts
-// by the names its headers give them (DisplayState, SurfaceTable, SpriteCells,
-// CutInCells, GdiObjects, SoundState, SoundBuffers, MusicState, MusicTrack).
+// gDevices, with one reset and one release. Every datum has one name, its
+// path from gDevices (gDevices.display.backBuffer, gDevices.surfaces[slot]),
+// which without the prefix is also the headless runner's name for it
+// ("display.ready", "musicTrack").
 //
 // None of it is match state: the state checksum leaves it out, and replays do
 // not depend on it. Its field list is in media/device_record_fields.h.
@@ -24,7 +25,7 @@ constexpr int32_t kSoundBufferCount = 15;
 constexpr int32_t kMusicSlotCount = 4;  // slots A, B, C, D
 
 // The display's objects.
-struct DisplayRecord {
+struct DisplayState {
     platform::Display* directDraw = nullptr;
     platform::Surface* primary = nullptr;
     // The caller's own reference to the primary's back buffer: the target of
@@ -40,7 +41,7 @@ struct DisplayRecord {
 };
 
 // The fixed pens and font of the screens, and the device context they draw on.
-struct GdiRecord {
+struct GdiObjects {
     // The back buffer's device context, held only between a screen's GetDC
     // and its ReleaseDC within one frame.
     platform::DeviceContext* dc = nullptr;
@@ -56,7 +57,7 @@ struct GdiRecord {
 };
 
 // The sound device and its primary buffer.
-struct SoundRecord {
+struct SoundState {
     // 1 once InitDS holds the device and the primary buffer; never reset by
     // the game.
     int32_t ready = 0;
@@ -71,24 +72,26 @@ struct MusicSegmentSlot {
 };
 
 // The music system's objects.
-struct MusicRecord {
+struct MusicState {
     platform::MusicPerformance* performance = nullptr;
     platform::MusicLoader* loader = nullptr;
     MusicSegmentSlot slots[kMusicSlotCount] = {};
 };
 
 struct DeviceRecord {
-    DisplayRecord display;
-    // The numbered off-screen surfaces: each slot is empty (null) or owns one.
+    DisplayState display;
+    // The surface table: the numbered off-screen surfaces that hold every
+    // picture; each slot is empty (null) or owns one (media/surface_table.h).
     platform::Surface* surfaces[kSurfaceSlotCount] = {};
-    // Sprite cells of a sheet and knock-out cut-in cells (InitCellRects).
+    // Sprite cells of a sheet (Phase::cell indexes them) and knock-out
+    // cut-in cells (InitCellRects).
     platform::Rect spriteCells[kSpriteCellCount] = {};
     platform::Rect cutInCells[kCutInCellCount] = {};
-    GdiRecord gdi;
-    SoundRecord sound;
+    GdiObjects gdi;
+    SoundState sound;
     // The fifteen effect buffers, in the order they are made.
     platform::SoundBuffer* soundBuffers[kSoundBufferCount] = {};
-    MusicRecord music;
+    MusicState music;
     // The slot that plays, 1 (A) to 4 (D).
     int32_t musicTrack = 1;
 

@@ -12,19 +12,7 @@ struct Window;
 
 namespace zuvo {
 
-// The sound device (gDevices.sound) by the names the code uses.
-struct SoundState {
-    static inline int32_t& ready = gDevices.sound.ready;
-    static inline platform::SoundDevice*& device = gDevices.sound.device;
-    static inline platform::SoundBuffer*& primary = gDevices.sound.primary;
-};
-
-// The fifteen effect buffers (gDevices.soundBuffers), in the order they are
-// made: the left player's six, the right player's six, then the three menu
-// sounds.
-inline platform::SoundBuffer* (&SoundBuffers)[kSoundBufferCount] = gDevices.soundBuffers;
-
-// Places in SoundBuffers.
+// Places in gDevices.soundBuffers.
 constexpr int32_t kSoundLeftSet = 0;
 constexpr int32_t kSoundRightSet = 6;
 constexpr int32_t kSoundHit = 0;  // offsets inside a PlayerSoundSet
@@ -38,18 +26,18 @@ constexpr int32_t kSoundSelect = 13;  // a cursor move in the menus
 constexpr int32_t kSoundAhhh = 14;    // entering the main menu
 
 // The six buffers of one player: "P_HIT", "P_COUNTER", "P_SWITCH",
-// "P_GUARD", "P_ATTACK1", "P_CRUSH" from SoundBuffers[first].
+// "P_GUARD", "P_ATTACK1", "P_CRUSH" from gDevices.soundBuffers[first].
 struct PlayerSoundSet {
     int32_t first;
 
-    // The SoundBuffers entry a HitCode plays: 1-3 the hit, 4-6 the counter,
+    // The gDevices.soundBuffers entry a HitCode plays: 1-3 the hit, 4-6 the counter,
     // 7-10 switch, guard, attack and crush; -1 for every other code.
     int32_t EntryForHit(int32_t hitCode) const;
 };
 constexpr PlayerSoundSet kLeftPlayerSounds{kSoundLeftSet};
 constexpr PlayerSoundSet kRightPlayerSounds{kSoundRightSet};
 
-// The resource name of each SoundBuffers entry.
+// The resource name of each gDevices.soundBuffers entry.
 extern const char* const kSoundResourceNames[kSoundBufferCount];
 
 // A wave format as read from a "fmt " chunk; fields the chunk lacks are 0.
@@ -67,7 +55,7 @@ struct WaveFormat {
 // anything. Always 1.
 int32_t ClearSoundPointers();
 
-// Opens the device and its primary buffer; sets SoundState::ready.
+// Opens the device and its primary buffer; sets gDevices.sound.ready.
 bool InitDS(platform::Window* window);
 
 // Walks the chunks of a RIFF WAVE image of size bytes. True when a "fmt "

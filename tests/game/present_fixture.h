@@ -40,7 +40,7 @@ inline platform::ColorRef OnPalette(platform::ColorRef c) { return platform::Pal
 // A picture whose pixel colours come from a function of (x, y).
 inline platform::Surface* MakePicture(int32_t width, int32_t height,
                                       const std::function<platform::ColorRef(int32_t, int32_t)>& colour) {
-    platform::Surface* s = platform::CreateOffscreenSurface(DisplayState::directDraw, width, height);
+    platform::Surface* s = platform::CreateOffscreenSurface(gDevices.display.directDraw, width, height);
     EXPECT_NE(s, nullptr);
     if (s == nullptr) return nullptr;
     platform::SurfaceLock lock;
@@ -56,7 +56,7 @@ inline platform::Surface* MakePicture(int32_t width, int32_t height,
 inline void PutPicture(int32_t slot, int32_t width, int32_t height,
                        const std::function<platform::ColorRef(int32_t, int32_t)>& colour) {
     EmptySlot(slot);
-    SurfaceTable[slot] = MakePicture(width, height, colour);
+    gDevices.surfaces[slot] = MakePicture(width, height, colour);
 }
 
 inline void PutSolid(int32_t slot, int32_t width, int32_t height, platform::ColorRef c) {
@@ -77,7 +77,7 @@ protected:
         // every slot holds only what a test puts there.
         ASSERT_TRUE(StartDD(nullptr));
         CreateGdiObjects();
-        DisplayState::whitePixel = Index(kWhite);
+        gDevices.display.whitePixel = Index(kWhite);
         InitCellRects();
         for (int32_t slot = 0; slot < kSurfaceSlotCount; ++slot) EmptySlot(slot);
         g = GameContext{};
