@@ -24,6 +24,7 @@
 #include "fighters/roster_dispatch.h"
 #include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/screens/screens.h"
 #include "platform/app.h"
 #include "platform/core/frame_convert.h"
 #include "platform/headless_app.h"
@@ -128,7 +129,7 @@ void OnPass(void* context, int64_t pass) {
                 break;
             case Part::kDrawing:
                 gc.FightPresentationStep();
-                gc.DrawFight(gForm1.handle);
+                DrawFight(gMatch, gForm1.handle);
                 break;
         }
         ++frames;

@@ -1,9 +1,8 @@
 // The title, main-menu and character-select screens. They have no colour
 // fill: the full-screen title picture covers all but the last column and row.
-#include "game/fighter_pair.h"
-#include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "game/screens/screens.h"
 #include "media/bitmap_sets.h"
 
 namespace zuvo {
@@ -32,19 +31,19 @@ void DrawRoster(int32_t chosenId, int32_t shadowX, int32_t shadowY, int32_t name
 
 }  // namespace
 
-void GameContext::DrawTitle(platform::Window* window) const {
+void DrawTitle(platform::Window* window) {
     DrawTitlePicture(TitleSlots::kTitlePicture);
     PresentFrame(window);
 }
 
-void GameContext::DrawMenu(platform::Window* window) const {
+void DrawMenu(const MatchRecord& match, platform::Window* window) {
     // The menu goes on with the title's set.
     DrawTitlePicture(TitleSlots::kTitlePicture);
     for (int32_t j = 0; j < kMenuEntries; ++j) {
         BlitSlot(TitleSlots::kEntryShadow, kShadowSource, ScreenRect{70, 105 + 40 * j, 269, 134 + 40 * j});
     }
     for (int32_t j = 0; j < kMenuEntries; ++j) {
-        const int32_t x = j == mode - 1 ? 150 : 50;
+        const int32_t x = j == match.context.mode - 1 ? 150 : 50;
         BlitSlot(TitleSlots::kMenuEntries, ScreenRect{0, 30 * j, 199, 30 * j + 30},
                  ScreenRect{x, 100 + 40 * j, x + 199, 129 + 40 * j});
     }
@@ -52,11 +51,11 @@ void GameContext::DrawMenu(platform::Window* window) const {
     PresentFrame(window);
 }
 
-void GameContext::DrawSelect(platform::Window* window) const {
+void DrawSelect(const MatchRecord& match, platform::Window* window) {
     DrawTitlePicture(SelectSlots::kTitlePicture);
-    DrawRoster(gLeft.characterId, 70, 40, 30, 30);
+    DrawRoster(match.left.characterId, 70, 40, 30, 30);
     // A computer opponent (or the practice dummy) is not chosen here.
-    if (gRight.cpuLevel == 0) DrawRoster(gRight.characterId, 590, 90, 550, 80);
+    if (match.right.cpuLevel == 0) DrawRoster(match.right.characterId, 590, 90, 550, 80);
     DrawLabelWithShadow(SelectSlots::kLabelShadow, SelectSlots::kReturnLabel);
     PresentFrame(window);
 }

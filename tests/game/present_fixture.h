@@ -9,6 +9,7 @@
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/match_record.h"
+#include "game/screens/screens.h"
 #include "media/device_record.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
@@ -80,7 +81,6 @@ protected:
         gDevices.display.whitePixel = Index(kWhite);
         InitCellRects();
         for (int32_t slot = 0; slot < kSurfaceSlotCount; ++slot) EmptySlot(slot);
-        g = GameContext{};
         gMatch = MatchRecord{};
         g.InitGauges();
         g.leftSparks.Preset(kBoxPresetLeftSparks);
@@ -116,15 +116,16 @@ protected:
     // then the screen.
     static void DrawFightFrame() {
         g.FightPresentationStep();
-        g.DrawFight(nullptr);
+        DrawFight(gMatch, nullptr);
     }
     static void DrawPracticeFrame() {
         g.PracticePresentationStep();
-        g.DrawPractice(nullptr);
+        DrawPractice(gMatch, nullptr);
     }
 
     ScopedTempDir dir_;
-    static inline GameContext g{};
+    // The context of the match the screens draw.
+    static inline GameContext& g = gMatch.context;
 };
 
 }  // namespace zuvo::testing
