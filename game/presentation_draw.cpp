@@ -9,22 +9,6 @@
 
 namespace zuvo {
 
-namespace {
-
-platform::Pen* PenOf(HudPen pen) {
-    switch (pen) {
-        case HudPen::SparkRed: return gDevices.gdi.PenSparkRed;
-        case HudPen::GaugeFill: return gDevices.gdi.PenGaugeFill;
-        case HudPen::Rule: return gDevices.gdi.PenRule;
-        case HudPen::SparkGray: return gDevices.gdi.PenSparkGray;
-        case HudPen::GaugeBack: return gDevices.gdi.PenGaugeBack;
-        case HudPen::Cursor: return gDevices.gdi.PenCursor;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void FillBackBufferWhite() {
     if (gDevices.display.backBuffer == nullptr) return;
     platform::FillRect(gDevices.display.backBuffer, nullptr, gDevices.display.whitePixel);
@@ -58,7 +42,9 @@ void EndGdi() {
 }
 
 void SelectPen(HudPen pen) {
-    if (gDevices.gdi.dc != nullptr) platform::SelectPen(gDevices.gdi.dc, PenOf(pen));
+    const int32_t index = PenIndex(pen);
+    if (gDevices.gdi.dc == nullptr || index < 0 || index >= kHudPenCount) return;
+    platform::SelectPen(gDevices.gdi.dc, gDevices.gdi.pens[index]);
 }
 
 void SelectHudFont() {

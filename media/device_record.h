@@ -11,6 +11,7 @@
 // not depend on it. Its field list is in media/device_record_fields.h.
 #include <cstdint>
 
+#include "media/hud_pens.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
 #include "platform/music.h"
@@ -47,13 +48,9 @@ struct GdiObjects {
     platform::DeviceContext* dc = nullptr;
     // The box for the fight overlay's centred text.
     platform::Rect textRect = {};
-    platform::Pen* PenSparkRed = nullptr;   // 1 px red: spark box outline
-    platform::Pen* PenGaugeFill = nullptr;  // 7 px red: a gauge's value line
-    platform::Pen* PenRule = nullptr;       // 4 px dark grey: separators, sweeps
-    platform::Pen* PenSparkGray = nullptr;  // 1 px grey: spark box outline
-    platform::Pen* PenGaugeBack = nullptr;  // 7 px white: a gauge's background line
-    platform::Pen* PenCursor = nullptr;     // 3 px light grey: key-config cursors
-    platform::Font* HudFont = nullptr;      // all text on the screens
+    // One pen a row of kHudPens (media/hud_pens.h), a HudPen its place.
+    platform::Pen* pens[kHudPenCount] = {};
+    platform::Font* HudFont = nullptr;  // all text on the screens
 };
 
 // The sound device and its primary buffer.

@@ -25,12 +25,7 @@ template <RecordOf<GdiObjects> G, class V>
 constexpr void VisitFields(G& g, V& v) {
     v("dc", g.dc);
     v("textRect", g.textRect);
-    v("PenSparkRed", g.PenSparkRed);
-    v("PenGaugeFill", g.PenGaugeFill);
-    v("PenRule", g.PenRule);
-    v("PenSparkGray", g.PenSparkGray);
-    v("PenGaugeBack", g.PenGaugeBack);
-    v("PenCursor", g.PenCursor);
+    v("pens", g.pens);
     v("HudFont", g.HudFont);
 }
 static_assert(FieldsAllListed<GdiObjects>(),

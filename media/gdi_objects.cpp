@@ -3,12 +3,9 @@
 namespace zuvo {
 
 void CreateGdiObjects() {
-    gDevices.gdi.PenSparkRed = platform::CreatePen(1, 0x0000FF);
-    gDevices.gdi.PenGaugeFill = platform::CreatePen(7, 0x0000FF);
-    gDevices.gdi.PenRule = platform::CreatePen(4, 0x303030);
-    gDevices.gdi.PenSparkGray = platform::CreatePen(1, 0x505050);
-    gDevices.gdi.PenGaugeBack = platform::CreatePen(7, 0xFFFFFF);
-    gDevices.gdi.PenCursor = platform::CreatePen(3, 0xA0A0A0);
+    for (int32_t i = 0; i < kHudPenCount; ++i) {
+        gDevices.gdi.pens[i] = platform::CreatePen(kHudPens[i].width, kHudPens[i].colour);
+    }
     platform::FontRequest request;
     request.height = 16;
     request.width = 14;
@@ -18,11 +15,9 @@ void CreateGdiObjects() {
 }
 
 void DeleteGdiObjects() {
-    platform::Pen** pens[] = {&gDevices.gdi.PenSparkRed, &gDevices.gdi.PenGaugeFill, &gDevices.gdi.PenGaugeBack,
-                              &gDevices.gdi.PenRule,     &gDevices.gdi.PenSparkGray, &gDevices.gdi.PenCursor};
-    for (platform::Pen** pen : pens) {
-        if (*pen != nullptr) platform::DeletePen(*pen);
-        *pen = nullptr;
+    for (platform::Pen*& pen : gDevices.gdi.pens) {
+        if (pen != nullptr) platform::DeletePen(pen);
+        pen = nullptr;
     }
     if (gDevices.gdi.HudFont != nullptr) platform::DeleteFont(gDevices.gdi.HudFont);
     gDevices.gdi.HudFont = nullptr;

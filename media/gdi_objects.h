@@ -8,8 +8,8 @@
 
 namespace zuvo {
 
-// Makes the six pens and the font, once at start-up. A pen or font that
-// cannot be made stays null.
+// Makes the pens of media/hud_pens.h and the font, once at start-up. A pen or
+// font that cannot be made stays null.
 void CreateGdiObjects();
 
 // Deletes the pens and the font and clears their handles (part of ReleaseDD).

@@ -21,35 +21,30 @@ protected:
 
 TEST_F(GdiTest, CreatesEveryHandleAndReleaseDeletesThem) {
     CreateGdiObjects();
-    for (void* handle : {static_cast<void*>(gDevices.gdi.PenSparkRed), static_cast<void*>(gDevices.gdi.PenGaugeFill),
-                         static_cast<void*>(gDevices.gdi.PenRule), static_cast<void*>(gDevices.gdi.PenSparkGray),
-                         static_cast<void*>(gDevices.gdi.PenGaugeBack), static_cast<void*>(gDevices.gdi.PenCursor),
-                         static_cast<void*>(gDevices.gdi.HudFont)}) {
-        EXPECT_NE(handle, nullptr);
-    }
+    for (platform::Pen* pen : gDevices.gdi.pens) EXPECT_NE(pen, nullptr);
+    EXPECT_NE(gDevices.gdi.HudFont, nullptr);
     EXPECT_EQ(gDevices.gdi.dc, nullptr);
     ReleaseDD();
-    EXPECT_EQ(gDevices.gdi.PenSparkRed, nullptr);
-    EXPECT_EQ(gDevices.gdi.PenCursor, nullptr);
+    for (platform::Pen* pen : gDevices.gdi.pens) EXPECT_EQ(pen, nullptr);
     EXPECT_EQ(gDevices.gdi.HudFont, nullptr);
 }
 
 TEST_F(GdiTest, PensDrawTheirWidthAndColour) {
     CreateGdiObjects();
     struct Case {
-        platform::Pen* pen;
+        HudPen pen;
         int32_t width;
-        platform::ColorRef colour;
+        platform::ColorRef colour;  // 0x00BBGGRR
     };
-    const Case cases[] = {{gDevices.gdi.PenSparkRed, 1, 0x0000FF},  {gDevices.gdi.PenGaugeFill, 7, 0x0000FF},
-                          {gDevices.gdi.PenRule, 4, 0x303030},      {gDevices.gdi.PenSparkGray, 1, 0x505050},
-                          {gDevices.gdi.PenGaugeBack, 7, 0xFFFFFF}, {gDevices.gdi.PenCursor, 3, 0xA0A0A0}};
+    const Case cases[] = {{HudPen::SparkRed, 1, 0x0000FF},  {HudPen::GaugeFill, 7, 0x0000FF},
+                          {HudPen::Rule, 4, 0x303030},      {HudPen::SparkGray, 1, 0x505050},
+                          {HudPen::GaugeBack, 7, 0xFFFFFF}, {HudPen::Cursor, 3, 0xA0A0A0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);
         platform::FillRect(gDevices.display.backBuffer, nullptr, 0);
         platform::DeviceContext* dc = platform::GetSurfaceDC(gDevices.display.backBuffer);
         ASSERT_NE(dc, nullptr);
-        platform::SelectPen(dc, c.pen);
+        platform::SelectPen(dc, gDevices.gdi.pens[PenIndex(c.pen)]);
         platform::MoveTo(dc, 100, 300);
         platform::LineTo(dc, 200, 300);  // horizontal: the width shows as rows
         int32_t rows = 0;
