@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "media/hud_pens.h"
+#include "media/sound_table.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
 #include "platform/music.h"
@@ -22,7 +23,6 @@ namespace zuvo {
 constexpr int32_t kSurfaceSlotCount = 37;
 constexpr int32_t kSpriteCellCount = 12;
 constexpr int32_t kCutInCellCount = 4;
-constexpr int32_t kSoundBufferCount = 15;
 constexpr int32_t kMusicSlotCount = 4;  // slots A, B, C, D
 
 // The display's objects.
@@ -86,7 +86,7 @@ struct DeviceRecord {
     platform::Rect cutInCells[kCutInCellCount] = {};
     GdiObjects gdi;
     SoundState sound;
-    // The fifteen effect buffers, in the order they are made.
+    // The effect buffers, in the order of media/sound_table.h.
     platform::SoundBuffer* soundBuffers[kSoundBufferCount] = {};
     MusicState music;
     // The slot that plays, 1 (A) to 4 (D).

@@ -7,16 +7,10 @@
 
 namespace zuvo {
 
-const char* const kSoundResourceNames[kSoundBufferCount] = {
-    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
-    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
-    "P_DECIDE", "P_SELECT",  "P_AHHH",                                       // menus
-};
-
 int32_t PlayerSoundSet::EntryForHit(int32_t hitCode) const {
-    if (hitCode >= 1 && hitCode <= 3) return first + kSoundHit;
-    if (hitCode >= 4 && hitCode <= 6) return first + kSoundCounter;
-    if (hitCode >= 7 && hitCode <= 10) return first + kSoundSwitch + (hitCode - 7);
+    for (int32_t k = 0; k < kPlayerSoundCount; ++k) {
+        if (hitCode >= kPlayerSounds[k].firstCode && hitCode <= kPlayerSounds[k].lastCode) return first + k;
+    }
     return -1;
 }
 
@@ -113,7 +107,7 @@ bool StartDS(platform::Window* window) {
     if (gDevices.sound.ready != 1) return true;  // the device failure showed its own message
     bool last = false;
     for (int32_t k = 0; k < kSoundBufferCount; ++k)
-        last = CreateWaveBuffer(kSoundResourceNames[k], gDevices.soundBuffers[k]);
+        last = CreateWaveBuffer(SoundResourceName(k), gDevices.soundBuffers[k]);
     // Each failure has shown its own messages; only the last one is decisive.
     if (!last) {
         ShowMediaError("セカンダリ・バッファの作成に失敗");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,19 @@ TEST_F(Sound, StartFillsAllFifteenBuffersWithTheirSounds) {
     EXPECT_EQ(mix.bitsPerSample, 16);
     EXPECT_EQ(mix.blockAlign, 4);
     EXPECT_EQ(mix.averageBytesPerSecond, 176400u);
+    const char* const madeFrom[] = {
+        "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
+        "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
+        "P_DECIDE", "P_SELECT",  "P_AHHH",                                       // menus
+    };
+    ASSERT_EQ(std::size(madeFrom), static_cast<size_t>(kSoundBufferCount));
     for (int32_t k = 0; k < kSoundBufferCount; ++k) {
-        SCOPED_TRACE(kSoundResourceNames[k]);
+        SCOPED_TRACE(madeFrom[k]);
+        EXPECT_STREQ(SoundResourceName(k), madeFrom[k]);
         WaveFormat format;
         const uint8_t* samples = nullptr;
         uint32_t bytes = 0;
-        ASSERT_TRUE(FindWaveResource(kSoundResourceNames[k], &format, &samples, &bytes));
+        ASSERT_TRUE(FindWaveResource(madeFrom[k], &format, &samples, &bytes));
         const std::vector<uint8_t>* held = platform::headless::SoundBufferSamples(gDevices.soundBuffers[k]);
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(*held, std::vector<uint8_t>(samples, samples + bytes));
@@ -208,12 +216,12 @@ TEST_F(Sound, BufferThatCannotBeLockedStaysUnfilled) {
 TEST_F(Sound, PlayRestartsFromTheStartAndPlayersSoundTogether) {
     ASSERT_TRUE(StartDS(nullptr));
     platform::headless::ClearSoundEvents();
-    PlayEffect(gDevices.soundBuffers[kSoundLeftSet + kSoundHit]);
+    PlayEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);
     platform::headless::AdvanceClockMs(100);
-    PlayEffect(gDevices.soundBuffers[kSoundLeftSet + kSoundHit]);  // again while it sounds
-    PlayEffect(gDevices.soundBuffers[kSoundRightSet + kSoundHit]);
-    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kSoundLeftSet + kSoundHit]));
-    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kSoundRightSet + kSoundHit]));
+    PlayEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);  // again while it sounds
+    PlayEffect(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]);
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]));
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]));
     int32_t plays = 0;
     for (const auto& e : platform::headless::SoundEvents()) {
         if (e.kind != platform::headless::SoundEventKind::kPlay) continue;
@@ -222,9 +230,9 @@ TEST_F(Sound, PlayRestartsFromTheStartAndPlayersSoundTogether) {
     }
     EXPECT_EQ(plays, 3);
 
-    StopEffect(gDevices.soundBuffers[kSoundLeftSet + kSoundHit]);
-    EXPECT_FALSE(platform::SoundIsPlaying(gDevices.soundBuffers[kSoundLeftSet + kSoundHit]));
-    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kSoundRightSet + kSoundHit]));
+    StopEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);
+    EXPECT_FALSE(platform::SoundIsPlaying(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]));
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]));
 
     // Shutdown order: effects released by the caller, then the device.
     for (platform::SoundBuffer*& b : gDevices.soundBuffers) ReleaseEffect(b);
