@@ -37,13 +37,14 @@ void DrawTitle(platform::Window* window) {
 }
 
 void DrawMenu(const MatchRecord& match, platform::Window* window) {
+    const int32_t mode = match.context.mode;
     // The menu goes on with the title's set.
     DrawTitlePicture(TitleSlots::kTitlePicture);
     for (int32_t j = 0; j < kMenuEntries; ++j) {
         BlitSlot(TitleSlots::kEntryShadow, kShadowSource, ScreenRect{70, 105 + 40 * j, 269, 134 + 40 * j});
     }
     for (int32_t j = 0; j < kMenuEntries; ++j) {
-        const int32_t x = j == match.context.mode - 1 ? 150 : 50;
+        const int32_t x = j == mode - 1 ? 150 : 50;
         BlitSlot(TitleSlots::kMenuEntries, ScreenRect{0, 30 * j, 199, 30 * j + 30},
                  ScreenRect{x, 100 + 40 * j, x + 199, 129 + 40 * j});
     }
