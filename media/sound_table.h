@@ -20,12 +20,12 @@ struct PlayerSoundRow {
 };
 
 constexpr PlayerSoundRow kPlayerSounds[] = {
-    {"P_HIT", kHitCodeLight, kHitCodeKnockDown},
-    {"P_COUNTER", kHitCodeCounterLight, kHitCodeCounterKnockDown},
-    {"P_SWITCH", kHitCodeSwitch, kHitCodeSwitch},
-    {"P_GUARD", kHitCodeGuard, kHitCodeGuard},
-    {"P_ATTACK1", kHitCodeAttack, kHitCodeAttack},
-    {"P_CRUSH", kHitCodeCrush, kHitCodeCrush},
+    {"P_HIT", kHitCodeLight, kHitCodeKnockDown},                    // a hit taken
+    {"P_COUNTER", kHitCodeCounterLight, kHitCodeCounterKnockDown},  // a counter-hit taken
+    {"P_SWITCH", kHitCodeSwitch, kHitCodeSwitch},                   // cue of a move's phase
+    {"P_GUARD", kHitCodeGuard, kHitCodeGuard},                      // a hit guarded
+    {"P_ATTACK1", kHitCodeAttack, kHitCodeAttack},                  // cue of a move's phase
+    {"P_CRUSH", kHitCodeCrush, kHitCodeCrush},                      // a guard crushed
 };
 constexpr int32_t kPlayerSoundCount = static_cast<int32_t>(std::size(kPlayerSounds));
 
