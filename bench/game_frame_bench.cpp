@@ -24,6 +24,7 @@
 #include "fighters/roster_dispatch.h"
 #include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/screens/screens.h"
 #include "platform/app.h"
 #include "platform/core/frame_convert.h"
 #include "platform/headless_app.h"
@@ -71,7 +72,7 @@ struct Bench {
 // Starts a versus bout of two computers straight from the menu's scene
 // entries, as the select would.
 void StartBout() {
-    GameContext& gc = gForm1.context;
+    GameContext& gc = gMatch.context;
     gc.mode = kModeVersus;
     gLeft.characterId = 3;
     gRight.characterId = 8;
@@ -84,7 +85,7 @@ void StartBout() {
 // The next bout of the same pairing without loading anything: the fighters'
 // set-ups and the bout fields, as the intro's entry makes them.
 void RestartBout() {
-    GameContext& gc = gForm1.context;
+    GameContext& gc = gMatch.context;
     SetupCharacter(gLeft.characterId, gLeft, 1, 0);
     SetupCharacter(gRight.characterId, gRight, 2, 1);
     gLeft.cpuLevel = 2;
@@ -102,7 +103,7 @@ void OnPass(void* context, int64_t pass) {
         return;
     }
     b.ran = true;
-    GameContext& gc = gForm1.context;
+    GameContext& gc = gMatch.context;
     StartBout();
     std::vector<uint32_t> argb(static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight);
     int64_t frames = 0;
@@ -128,7 +129,7 @@ void OnPass(void* context, int64_t pass) {
                 break;
             case Part::kDrawing:
                 gc.FightPresentationStep();
-                gc.DrawFight(gForm1.handle);
+                DrawFight(gMatch, gForm1.handle);
                 break;
         }
         ++frames;

@@ -15,9 +15,9 @@ namespace {
 using namespace zuvo;
 
 void FillSlot(int32_t slot, int32_t width, int32_t height, uint8_t value) {
-    SurfaceTable[slot] = platform::CreateOffscreenSurface(DisplayState::directDraw, width, height);
-    platform::FillRect(SurfaceTable[slot], nullptr, value);
-    platform::SetColorKey(SurfaceTable[slot], platform::NearestPaletteIndex(kColorKeyMagenta));
+    gDevices.surfaces[slot] = platform::CreateOffscreenSurface(gDevices.display.directDraw, width, height);
+    platform::FillRect(gDevices.surfaces[slot], nullptr, value);
+    platform::SetColorKey(gDevices.surfaces[slot], platform::NearestPaletteIndex(kColorKeyMagenta));
 }
 
 void BM_FightFrameBlits(benchmark::State& state) {
@@ -40,7 +40,7 @@ void BM_FightFrameBlits(benchmark::State& state) {
     }
     int32_t cameraX = 401;
     for (auto _ : state) {
-        platform::FillRect(DisplayState::backBuffer, nullptr, 255);
+        platform::FillRect(gDevices.display.backBuffer, nullptr, 255);
         DrawStage(cameraX, 0, 0);
         DrawFighterLeft(left, 300);
         DrawFighterRight(right, 500);

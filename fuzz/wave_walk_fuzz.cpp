@@ -22,8 +22,8 @@ void Prepare() {
     static bool done = false;
     if (done) return;
     platform::RegisterResources(&gEntry, 1);
-    zuvo::SoundState::device = platform::OpenSoundDevice();
-    if (zuvo::SoundState::device == nullptr) std::abort();
+    zuvo::gDevices.sound.device = platform::OpenSoundDevice();
+    if (zuvo::gDevices.sound.device == nullptr) std::abort();
     done = true;
 }
 

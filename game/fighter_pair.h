@@ -1,8 +1,10 @@
 #pragma once
-// The game's two fighters, the match record's own (game/match_record.h):
-// the left one is player 1 and reads joystick 0, the right one is player 2
-// and reads joystick 1. Zero-filled at program start; nothing steps a
-// fighter before its first set-up.
+// gLeft and gRight: the game's words for the match's two fighters,
+// gMatch.left and gMatch.right (game/match_record.h), by which the rules,
+// scenes and menus speak of them. The left one is player 1 and reads
+// joystick 0, the right one is player 2 and reads joystick 1. Zero-filled at
+// program start; nothing steps a fighter before its first set-up. The screens
+// do not use these names: they read the match they are given as const.
 #include "fighters/fighter.h"
 #include "game/match_record.h"
 

@@ -39,24 +39,24 @@ void TForm1::FormShow() {
         return;
     }
     CreateGdiObjects();
-    DisplayState::whitePixel = MatchColor(SurfaceTable[kSlotDown], kColorWhite);
+    gDevices.display.whitePixel = MatchColor(gDevices.surfaces[kSlotDown], kColorWhite);
     ClearSoundPointers();
     StartDS();
     StartDM(handle);
-    LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid");
-    LoadMusicPair(MusicState::slots[2], MusicState::slots[3], "MUSIC1.mid", "MUSIC5.mid");
+    LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid");
+    LoadMusicPair(gDevices.music.slots[2], gDevices.music.slots[3], "MUSIC1.mid", "MUSIC5.mid");
     PlayMusicTrack(1);
-    context.Init();
+    gMatch.context.Init();
     platform::SetIdleHandler(OnIdle, this);
 }
 
 void TForm1::FormKeyDown(int32_t key) {
     switch (key) {
         case kFormKeyEscape:
-            if (context.scene == kSceneTitle || context.scene == kSceneMenu) {
+            if (gMatch.context.scene == kSceneTitle || gMatch.context.scene == kSceneMenu) {
                 Close();
-            } else if (context.scene > kSceneMenu && context.scene <= kScenePractice) {
-                context.EnterTitle();
+            } else if (gMatch.context.scene > kSceneMenu && gMatch.context.scene <= kScenePractice) {
+                gMatch.context.EnterTitle();
             }
             break;
         case kFormKeyF1: SwitchMusicTrack(1); break;
@@ -67,10 +67,10 @@ void TForm1::FormKeyDown(int32_t key) {
     }
 }
 
-void TForm1::FormClose() { context.Shutdown(); }
+void TForm1::FormClose() { gMatch.context.Shutdown(); }
 
 void TForm1::AppIdle(bool* done) {
-    context.Frame(handle);
+    gMatch.context.Frame(handle);
     *done = false;
 }
 

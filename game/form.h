@@ -28,12 +28,10 @@ enum FormKey : int32_t {
 };
 
 struct TForm1 {
+    // The game context the handlers run is gMatch.context: the match
+    // record's, so that one assignment resets a whole match and one walk
+    // checksums it.
     platform::Window* handle;
-    // The game context is the match record's, so that one assignment resets
-    // a whole match and one walk checksums it. The form reaches it by the
-    // name its handlers use; a static reference adds nothing to the form,
-    // which stays a plain record of its own fields.
-    static inline GameContext& context = gMatch.context;
 
     void FormShow();
     void FormKeyDown(int32_t key);

@@ -3,13 +3,16 @@
 // start and its wait.
 #include "game/game_context.h"
 
+#include "game/match_record.h"
+#include "game/screens/screens.h"
 #include "media/music_playlist.h"
 
 namespace zuvo {
 
 // Each scene runs its rules first; a bout scene then moves what its picture
-// shows; the drawing reads the result; the exit test comes last, so a scene
-// entered here is first drawn in the next frame.
+// shows; the screen reads the result, the whole match this context is part
+// of; the exit test comes last, so a scene entered here is first drawn in the
+// next frame.
 void GameContext::Frame(platform::Window* window) {
     frameTimer.Start();
     PollMusic();
@@ -21,29 +24,29 @@ void GameContext::Frame(platform::Window* window) {
             break;
         case kSceneMenu:
             MenuLogic();
-            DrawMenu(window);
+            DrawMenu(gMatch, window);
             MenuExit();
             break;
         case kSceneKeyConfig:
             KeyConfigLogic();
-            DrawKeyConfig(window);
+            DrawKeyConfig(gMatch, window);
             KeyConfigExit();
             break;
         case kSceneSelect:
             SelectLogic();
-            DrawSelect(window);
+            DrawSelect(gMatch, window);
             SelectExit();
             break;
         case kSceneIntro:
             IntroLogic();
             FightPresentationStep();
-            DrawFight(window);
+            DrawFight(gMatch, window);
             IntroExit();
             break;
         case kSceneFight:
             FightFrame();
             FightPresentationStep();
-            DrawFight(window);
+            DrawFight(gMatch, window);
             FightExit();
             break;
         case kSceneResult:
@@ -52,19 +55,19 @@ void GameContext::Frame(platform::Window* window) {
             FightFrame();
             ResultLogic();
             FightPresentationStep();
-            DrawFight(window);
+            DrawFight(gMatch, window);
             ResultExit();
             break;
         case kSceneOver:
             OverLogic();
-            DrawOver(window);
+            DrawOver(gMatch, window);
             OverExit();
             break;
         case kScenePractice:
             // Only Esc leaves practice.
             PracticeStep();
             PracticePresentationStep();
-            DrawPractice(window);
+            DrawPractice(gMatch, window);
             break;
         default:
             // No scene of that number: the frame is not paced either.

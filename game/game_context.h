@@ -129,8 +129,9 @@ struct GameContext {
     void CopyGaugeValues();        // game/gauge.cpp
     void AdvanceMessageSprites();  // game/message_sprite.cpp
 
-    // --- operations: drawing of the screens (game/screens/) ---
-    // Gauges (game/gauge.cpp).
+    // --- operations: the context's part of the screens ---
+    // The screens themselves (game/screens/screens.h) take the whole match
+    // record as const. Gauges (game/gauge.cpp).
     void InitGauges();
     void DrawGaugeLines() const;   // inside the GDI section
     void DrawGaugeFrames() const;  // after it
@@ -144,20 +145,6 @@ struct GameContext {
     void ShowIntro1();
     void ShowIntro2();
     void ShowIntro3();
-    // The screens: each draws a whole frame and presents it, and changes
-    // nothing of the game's state.
-    void DrawFight(platform::Window* window) const;  // intro, fight, result
-    void DrawFightOverlay() const;
-    void DrawPractice(platform::Window* window) const;
-    void DrawStageAndFighters() const;  // stage at the camera, fighters in draw-key order
-    void DrawComboList(int32_t characterId) const;
-    void DrawTitle(platform::Window* window) const;
-    void DrawMenu(platform::Window* window) const;
-    void DrawSelect(platform::Window* window) const;
-    void DrawKeyConfig(platform::Window* window) const;
-    void DrawOver(platform::Window* window) const;
-    void DrawEnding(platform::Window* window) const;
-    void DrawGameOver(platform::Window* window) const;
 };
 
 }  // namespace zuvo

@@ -4,14 +4,13 @@
 // section on the back buffer's device context with the shared pens and font.
 #include <cstdint>
 
+#include "media/hud_pens.h"
 #include "platform/display.h"
 
 namespace zuvo {
 
 // Left, top, right, bottom; right and bottom exclusive.
 using ScreenRect = platform::Rect;
-
-enum class HudPen : int32_t { SparkRed, GaugeFill, Rule, SparkGray, GaugeBack, Cursor };
 
 // Blits onto the back buffer; an empty slot draws nothing.
 void FillBackBufferWhite();

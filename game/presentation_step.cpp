@@ -17,7 +17,7 @@ constexpr int32_t kCameraScreenX = 400;  // the screen column the camera shows
 void GameContext::FightPresentationStep() {
     // A knock-out cut-in shows no stage, so the camera keeps the last normal
     // frame's values.
-    if (ChooseCutIn(hitStop) == kNoCutIn) PlaceCamera();
+    if (ChooseCutIn(gLeft, gRight, hitStop) == kNoCutIn) PlaceCamera();
     CopyGaugeValues();
     // Only this step moves the sprites, once per fight frame, so they run on
     // through the intro and result scenes and stand still in practice.

@@ -13,14 +13,14 @@ enum SoundCue : int32_t {
     kCueAhhh = kSoundAhhh,
 };
 
-inline void PlayCue(SoundCue cue) { PlayEffect(SoundBuffers[cue]); }
+inline void PlayCue(SoundCue cue) { PlayEffect(gDevices.soundBuffers[cue]); }
 
 // side 0 the left player's own buffers, 1 the right's; codes without a sound
 // (0, negative, above 10) play nothing.
 inline void PlayHitCue(int32_t side, int32_t code) {
     const PlayerSoundSet& set = side == 0 ? kLeftPlayerSounds : kRightPlayerSounds;
     const int32_t entry = set.EntryForHit(code);
-    if (entry >= 0 && entry < kSoundBufferCount) PlayEffect(SoundBuffers[entry]);
+    if (entry >= 0 && entry < kSoundBufferCount) PlayEffect(gDevices.soundBuffers[entry]);
 }
 
 }  // namespace zuvo

@@ -12,9 +12,9 @@ constexpr int32_t kStageWidth = 1400;
 // Blits one keyed source rectangle onto the back buffer; an empty slot or an
 // empty rectangle draws nothing.
 void BlitToBack(platform::Surface* source, const platform::Rect& dest, const platform::Rect& src, uint32_t flags) {
-    if (source == nullptr || DisplayState::backBuffer == nullptr) return;
+    if (source == nullptr || gDevices.display.backBuffer == nullptr) return;
     if (src.right <= src.left || src.bottom <= src.top) return;
-    platform::Blit(DisplayState::backBuffer, &dest, source, &src, flags);
+    platform::Blit(gDevices.display.backBuffer, &dest, source, &src, flags);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ bool DrawStage(int32_t cameraX, int32_t shakeY, int32_t shakeX) {
         dest.left = 0;
         dest.right = 799;
     }
-    BlitToBack(SurfaceTable[BoutSlots::kStage], dest, src, platform::kBlitKeySource);
+    BlitToBack(gDevices.surfaces[BoutSlots::kStage], dest, src, platform::kBlitKeySource);
     return true;
 }
 
@@ -54,7 +54,7 @@ bool DrawFighterLeft(const Fighter& fighter, int32_t screenX) {
     dest.top = fighter.y + phase.offsetY;
     dest.right = dest.left + 199;
     dest.bottom = dest.top + 199;
-    BlitToBack(SurfaceTable[phase.sheet], dest, SpriteCells[phase.cell], platform::kBlitKeySource);
+    BlitToBack(gDevices.surfaces[phase.sheet], dest, gDevices.spriteCells[phase.cell], platform::kBlitKeySource);
     return true;
 }
 
@@ -69,7 +69,7 @@ bool DrawFighterRight(const Fighter& fighter, int32_t screenX) {
     dest.right = screenX - phase.offsetX;
     dest.top = fighter.y + phase.offsetY;
     dest.bottom = dest.top + 199;
-    BlitToBack(SurfaceTable[slot], dest, SpriteCells[phase.cell],
+    BlitToBack(gDevices.surfaces[slot], dest, gDevices.spriteCells[phase.cell],
                platform::kBlitKeySource | platform::kBlitMirrorLeftRight);
     return true;
 }

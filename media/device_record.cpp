@@ -14,8 +14,8 @@ void DeviceRecord::Release() {
     ReleaseDD();
     StopMusic();
     CloseDM();
-    for (platform::SoundBuffer* buffer : SoundBuffers) StopEffect(buffer);
-    for (platform::SoundBuffer*& buffer : SoundBuffers) {
+    for (platform::SoundBuffer* buffer : gDevices.soundBuffers) StopEffect(buffer);
+    for (platform::SoundBuffer*& buffer : gDevices.soundBuffers) {
         if (buffer != nullptr) ReleaseEffect(buffer);
     }
     ReleaseDS();

@@ -2,14 +2,17 @@
 // What holds the devices and the loaded media: the display, the surface table
 // and its cell rectangles, the GDI objects, the sound device and buffers, the
 // music system and the track that plays. One record for the whole run,
-// gDevices, with one reset and one release. The media layer reaches its parts
-// by the names its headers give them (DisplayState, SurfaceTable, SpriteCells,
-// CutInCells, GdiObjects, SoundState, SoundBuffers, MusicState, MusicTrack).
+// gDevices, with one reset and one release. Every datum has one name, its
+// path from gDevices (gDevices.display.backBuffer, gDevices.surfaces[slot]),
+// which without the prefix is also the headless runner's name for it
+// ("display.ready", "musicTrack").
 //
 // None of it is match state: the state checksum leaves it out, and replays do
 // not depend on it. Its field list is in media/device_record_fields.h.
 #include <cstdint>
 
+#include "media/hud_pens.h"
+#include "media/sound_table.h"
 #include "platform/display.h"
 #include "platform/gdi.h"
 #include "platform/music.h"
@@ -20,11 +23,10 @@ namespace zuvo {
 constexpr int32_t kSurfaceSlotCount = 37;
 constexpr int32_t kSpriteCellCount = 12;
 constexpr int32_t kCutInCellCount = 4;
-constexpr int32_t kSoundBufferCount = 15;
 constexpr int32_t kMusicSlotCount = 4;  // slots A, B, C, D
 
 // The display's objects.
-struct DisplayRecord {
+struct DisplayState {
     platform::Display* directDraw = nullptr;
     platform::Surface* primary = nullptr;
     // The caller's own reference to the primary's back buffer: the target of
@@ -40,23 +42,19 @@ struct DisplayRecord {
 };
 
 // The fixed pens and font of the screens, and the device context they draw on.
-struct GdiRecord {
+struct GdiObjects {
     // The back buffer's device context, held only between a screen's GetDC
     // and its ReleaseDC within one frame.
     platform::DeviceContext* dc = nullptr;
     // The box for the fight overlay's centred text.
     platform::Rect textRect = {};
-    platform::Pen* PenSparkRed = nullptr;   // 1 px red: spark box outline
-    platform::Pen* PenGaugeFill = nullptr;  // 7 px red: a gauge's value line
-    platform::Pen* PenRule = nullptr;       // 4 px dark grey: separators, sweeps
-    platform::Pen* PenSparkGray = nullptr;  // 1 px grey: spark box outline
-    platform::Pen* PenGaugeBack = nullptr;  // 7 px white: a gauge's background line
-    platform::Pen* PenCursor = nullptr;     // 3 px light grey: key-config cursors
-    platform::Font* HudFont = nullptr;      // all text on the screens
+    // One pen a row of kHudPens (media/hud_pens.h), a HudPen its place.
+    platform::Pen* pens[kHudPenCount] = {};
+    platform::Font* HudFont = nullptr;  // all text on the screens
 };
 
 // The sound device and its primary buffer.
-struct SoundRecord {
+struct SoundState {
     // 1 once InitDS holds the device and the primary buffer; never reset by
     // the game.
     int32_t ready = 0;
@@ -71,24 +69,26 @@ struct MusicSegmentSlot {
 };
 
 // The music system's objects.
-struct MusicRecord {
+struct MusicState {
     platform::MusicPerformance* performance = nullptr;
     platform::MusicLoader* loader = nullptr;
     MusicSegmentSlot slots[kMusicSlotCount] = {};
 };
 
 struct DeviceRecord {
-    DisplayRecord display;
-    // The numbered off-screen surfaces: each slot is empty (null) or owns one.
+    DisplayState display;
+    // The surface table: the numbered off-screen surfaces that hold every
+    // picture; each slot is empty (null) or owns one (media/surface_table.h).
     platform::Surface* surfaces[kSurfaceSlotCount] = {};
-    // Sprite cells of a sheet and knock-out cut-in cells (InitCellRects).
+    // Sprite cells of a sheet (Phase::cell indexes them) and knock-out
+    // cut-in cells (InitCellRects).
     platform::Rect spriteCells[kSpriteCellCount] = {};
     platform::Rect cutInCells[kCutInCellCount] = {};
-    GdiRecord gdi;
-    SoundRecord sound;
-    // The fifteen effect buffers, in the order they are made.
+    GdiObjects gdi;
+    SoundState sound;
+    // The effect buffers, in the order of media/sound_table.h.
     platform::SoundBuffer* soundBuffers[kSoundBufferCount] = {};
-    MusicRecord music;
+    MusicState music;
     // The slot that plays, 1 (A) to 4 (D).
     int32_t musicTrack = 1;
 

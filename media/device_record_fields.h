@@ -9,7 +9,7 @@
 
 namespace zuvo {
 
-template <RecordOf<DisplayRecord> D, class V>
+template <RecordOf<DisplayState> D, class V>
 constexpr void VisitFields(D& d, V& v) {
     v("directDraw", d.directDraw);
     v("primary", d.primary);
@@ -18,32 +18,27 @@ constexpr void VisitFields(D& d, V& v) {
     v("ready", d.ready);
     v("whitePixel", d.whitePixel);
 }
-static_assert(FieldsAllListed<DisplayRecord>(),
-              "DisplayRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+static_assert(FieldsAllListed<DisplayState>(),
+              "DisplayState has a field its VisitFields in media/device_record_fields.h leaves out");
 
-template <RecordOf<GdiRecord> G, class V>
+template <RecordOf<GdiObjects> G, class V>
 constexpr void VisitFields(G& g, V& v) {
     v("dc", g.dc);
     v("textRect", g.textRect);
-    v("PenSparkRed", g.PenSparkRed);
-    v("PenGaugeFill", g.PenGaugeFill);
-    v("PenRule", g.PenRule);
-    v("PenSparkGray", g.PenSparkGray);
-    v("PenGaugeBack", g.PenGaugeBack);
-    v("PenCursor", g.PenCursor);
+    v("pens", g.pens);
     v("HudFont", g.HudFont);
 }
-static_assert(FieldsAllListed<GdiRecord>(),
-              "GdiRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+static_assert(FieldsAllListed<GdiObjects>(),
+              "GdiObjects has a field its VisitFields in media/device_record_fields.h leaves out");
 
-template <RecordOf<SoundRecord> S, class V>
+template <RecordOf<SoundState> S, class V>
 constexpr void VisitFields(S& s, V& v) {
     v("ready", s.ready);
     v("device", s.device);
     v("primary", s.primary);
 }
-static_assert(FieldsAllListed<SoundRecord>(),
-              "SoundRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+static_assert(FieldsAllListed<SoundState>(),
+              "SoundState has a field its VisitFields in media/device_record_fields.h leaves out");
 
 template <RecordOf<MusicSegmentSlot> S, class V>
 constexpr void VisitFields(S& s, V& v) {
@@ -53,14 +48,14 @@ constexpr void VisitFields(S& s, V& v) {
 static_assert(FieldsAllListed<MusicSegmentSlot>(),
               "MusicSegmentSlot has a field its VisitFields in media/device_record_fields.h leaves out");
 
-template <RecordOf<MusicRecord> M, class V>
+template <RecordOf<MusicState> M, class V>
 constexpr void VisitFields(M& m, V& v) {
     v("performance", m.performance);
     v("loader", m.loader);
     v("slots", m.slots);
 }
-static_assert(FieldsAllListed<MusicRecord>(),
-              "MusicRecord has a field its VisitFields in media/device_record_fields.h leaves out");
+static_assert(FieldsAllListed<MusicState>(),
+              "MusicState has a field its VisitFields in media/device_record_fields.h leaves out");
 
 template <RecordOf<DeviceRecord> D, class V>
 constexpr void VisitFields(D& d, V& v) {

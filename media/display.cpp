@@ -8,17 +8,17 @@
 namespace zuvo {
 
 bool StartDD(platform::Window* window) {
-    DisplayState::directDraw = platform::CreateDisplay();
-    if (DisplayState::directDraw == nullptr) return false;
-    if (!platform::SetCooperativeLevel(DisplayState::directDraw, window)) return false;
-    if (!platform::SetDisplayMode(DisplayState::directDraw, platform::kScreenWidth, platform::kScreenHeight,
+    gDevices.display.directDraw = platform::CreateDisplay();
+    if (gDevices.display.directDraw == nullptr) return false;
+    if (!platform::SetCooperativeLevel(gDevices.display.directDraw, window)) return false;
+    if (!platform::SetDisplayMode(gDevices.display.directDraw, platform::kScreenWidth, platform::kScreenHeight,
                                   platform::kScreenBitsPerPixel)) {
         return false;
     }
-    DisplayState::primary = platform::CreatePrimarySurface(DisplayState::directDraw, 1);
-    if (DisplayState::primary == nullptr) return false;
-    DisplayState::backBuffer = platform::GetBackBuffer(DisplayState::primary);
-    if (DisplayState::backBuffer == nullptr) return false;
+    gDevices.display.primary = platform::CreatePrimarySurface(gDevices.display.directDraw, 1);
+    if (gDevices.display.primary == nullptr) return false;
+    gDevices.display.backBuffer = platform::GetBackBuffer(gDevices.display.primary);
+    if (gDevices.display.backBuffer == nullptr) return false;
 
     // The shared hit sheets stay loaded for the whole run; a missing one just
     // leaves its slot empty.
@@ -31,13 +31,14 @@ bool StartDD(platform::Window* window) {
     LoadFightImages();
     SetColorKeys();
 
-    DisplayState::clipper = platform::CreateClipper(DisplayState::directDraw);
-    if (DisplayState::clipper == nullptr) return false;
-    platform::SetClipRect(DisplayState::clipper, platform::Rect{0, 0, platform::kScreenWidth, platform::kScreenHeight});
+    gDevices.display.clipper = platform::CreateClipper(gDevices.display.directDraw);
+    if (gDevices.display.clipper == nullptr) return false;
+    platform::SetClipRect(gDevices.display.clipper,
+                          platform::Rect{0, 0, platform::kScreenWidth, platform::kScreenHeight});
     // Only the back buffer is clipped: every blit lands there.
-    platform::SetClipper(DisplayState::backBuffer, DisplayState::clipper);
+    platform::SetClipper(gDevices.display.backBuffer, gDevices.display.clipper);
 
-    DisplayState::ready = 1;
+    gDevices.display.ready = 1;
     return true;
 }
 
@@ -72,15 +73,15 @@ uint32_t MatchColor(platform::Surface* surface, platform::ColorRef colour) {
 }
 
 bool SetColorKeys() {
-    uint32_t key = MatchColor(SurfaceTable[kSlotDown], kColorKeyMagenta);
-    for (platform::Surface* surface : SurfaceTable) {
+    uint32_t key = MatchColor(gDevices.surfaces[kSlotDown], kColorKeyMagenta);
+    for (platform::Surface* surface : gDevices.surfaces) {
         if (surface != nullptr) platform::SetColorKey(surface, key);
     }
     return true;
 }
 
 bool Present(platform::Window* /*window*/) {
-    if (DisplayState::ready == 1 && DisplayState::primary != nullptr) platform::Flip(DisplayState::primary);
+    if (gDevices.display.ready == 1 && gDevices.display.primary != nullptr) platform::Flip(gDevices.display.primary);
     return true;
 }
 
@@ -91,21 +92,21 @@ bool ReleaseDD() {
     EmptySlot(kSlotDamageL);
     EmptySlot(kSlotDown);
     ReleaseSceneImages();
-    if (DisplayState::clipper != nullptr) {
-        platform::ReleaseClipper(DisplayState::clipper);
-        DisplayState::clipper = nullptr;
+    if (gDevices.display.clipper != nullptr) {
+        platform::ReleaseClipper(gDevices.display.clipper);
+        gDevices.display.clipper = nullptr;
     }
-    if (DisplayState::backBuffer != nullptr) {
-        platform::ReleaseSurface(DisplayState::backBuffer);
-        DisplayState::backBuffer = nullptr;
+    if (gDevices.display.backBuffer != nullptr) {
+        platform::ReleaseSurface(gDevices.display.backBuffer);
+        gDevices.display.backBuffer = nullptr;
     }
-    if (DisplayState::primary != nullptr) {
-        platform::ReleaseSurface(DisplayState::primary);
-        DisplayState::primary = nullptr;
+    if (gDevices.display.primary != nullptr) {
+        platform::ReleaseSurface(gDevices.display.primary);
+        gDevices.display.primary = nullptr;
     }
-    if (DisplayState::directDraw != nullptr) {
-        platform::ReleaseDisplay(DisplayState::directDraw);
-        DisplayState::directDraw = nullptr;
+    if (gDevices.display.directDraw != nullptr) {
+        platform::ReleaseDisplay(gDevices.display.directDraw);
+        gDevices.display.directDraw = nullptr;
     }
     return true;
 }

@@ -8,16 +8,6 @@
 
 namespace zuvo {
 
-// The display's objects (gDevices.display) by the names the code uses.
-struct DisplayState {
-    static inline platform::Display*& directDraw = gDevices.display.directDraw;
-    static inline platform::Surface*& primary = gDevices.display.primary;
-    static inline platform::Surface*& backBuffer = gDevices.display.backBuffer;
-    static inline platform::Clipper*& clipper = gDevices.display.clipper;
-    static inline int32_t& ready = gDevices.display.ready;
-    static inline uint32_t& whitePixel = gDevices.display.whitePixel;
-};
-
 // The colours the program measures on a loaded surface.
 constexpr platform::ColorRef kColorKeyMagenta = 0xFF00FF;
 constexpr platform::ColorRef kColorWhite = 0xFFFFFF;

@@ -3,29 +3,24 @@
 namespace zuvo {
 
 void CreateGdiObjects() {
-    GdiObjects::PenSparkRed = platform::CreatePen(1, 0x0000FF);
-    GdiObjects::PenGaugeFill = platform::CreatePen(7, 0x0000FF);
-    GdiObjects::PenRule = platform::CreatePen(4, 0x303030);
-    GdiObjects::PenSparkGray = platform::CreatePen(1, 0x505050);
-    GdiObjects::PenGaugeBack = platform::CreatePen(7, 0xFFFFFF);
-    GdiObjects::PenCursor = platform::CreatePen(3, 0xA0A0A0);
+    for (int32_t i = 0; i < kHudPenCount; ++i) {
+        gDevices.gdi.pens[i] = platform::CreatePen(kHudPens[i].width, kHudPens[i].colour);
+    }
     platform::FontRequest request;
     request.height = 16;
     request.width = 14;
     request.weight = 18;  // far below normal: the face's thinnest
     request.faceName = "Impact";
-    GdiObjects::HudFont = platform::CreateFont(request);
+    gDevices.gdi.HudFont = platform::CreateFont(request);
 }
 
 void DeleteGdiObjects() {
-    platform::Pen** pens[] = {&GdiObjects::PenSparkRed, &GdiObjects::PenGaugeFill, &GdiObjects::PenGaugeBack,
-                              &GdiObjects::PenRule,     &GdiObjects::PenSparkGray, &GdiObjects::PenCursor};
-    for (platform::Pen** pen : pens) {
-        if (*pen != nullptr) platform::DeletePen(*pen);
-        *pen = nullptr;
+    for (platform::Pen*& pen : gDevices.gdi.pens) {
+        if (pen != nullptr) platform::DeletePen(pen);
+        pen = nullptr;
     }
-    if (GdiObjects::HudFont != nullptr) platform::DeleteFont(GdiObjects::HudFont);
-    GdiObjects::HudFont = nullptr;
+    if (gDevices.gdi.HudFont != nullptr) platform::DeleteFont(gDevices.gdi.HudFont);
+    gDevices.gdi.HudFont = nullptr;
 }
 
 void DrawRectOutline(platform::DeviceContext* dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

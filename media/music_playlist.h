@@ -12,16 +12,6 @@ struct Window;
 
 namespace zuvo {
 
-// The music system (gDevices.music) by the names the code uses.
-struct MusicState {
-    static inline platform::MusicPerformance*& performance = gDevices.music.performance;
-    static inline platform::MusicLoader*& loader = gDevices.music.loader;
-    static inline MusicSegmentSlot (&slots)[kMusicSlotCount] = gDevices.music.slots;
-};
-
-// The slot that plays, 1 (A) to 4 (D) (gDevices.musicTrack).
-inline int32_t& MusicTrack = gDevices.musicTrack;
-
 // The playlist: track n plays slot n - 1 from this file, and is followed by
 // track n % 4 + 1 when it ends.
 extern const char* const kMusicFiles[kMusicSlotCount];
@@ -36,7 +26,7 @@ int32_t StartDM(platform::Window* window);
 // stops the pair there.
 int32_t LoadMusicPair(MusicSegmentSlot& first, MusicSegmentSlot& second, const char* firstName, const char* secondName);
 
-// Plays the track's segment from its beginning and makes it MusicTrack.
+// Plays the track's segment from its beginning and makes it gDevices.musicTrack.
 void PlayMusicTrack(int32_t track);
 // Stops everything at once, then plays the track.
 void SwitchMusicTrack(int32_t track);

@@ -7,44 +7,38 @@
 
 namespace zuvo {
 
-const char* const kSoundResourceNames[kSoundBufferCount] = {
-    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
-    "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
-    "P_DECIDE", "P_SELECT",  "P_AHHH",                                       // menus
-};
-
 int32_t PlayerSoundSet::EntryForHit(int32_t hitCode) const {
-    if (hitCode >= 1 && hitCode <= 3) return first + kSoundHit;
-    if (hitCode >= 4 && hitCode <= 6) return first + kSoundCounter;
-    if (hitCode >= 7 && hitCode <= 10) return first + kSoundSwitch + (hitCode - 7);
+    for (int32_t k = 0; k < kPlayerSoundCount; ++k) {
+        if (hitCode >= kPlayerSounds[k].firstCode && hitCode <= kPlayerSounds[k].lastCode) return first + k;
+    }
     return -1;
 }
 
 int32_t ClearSoundPointers() {
-    SoundState::device = nullptr;
-    SoundState::primary = nullptr;
-    MusicState::performance = nullptr;
-    MusicState::loader = nullptr;
-    for (MusicSegmentSlot& slot : MusicState::slots) slot = MusicSegmentSlot{};
+    gDevices.sound.device = nullptr;
+    gDevices.sound.primary = nullptr;
+    gDevices.music.performance = nullptr;
+    gDevices.music.loader = nullptr;
+    for (MusicSegmentSlot& slot : gDevices.music.slots) slot = MusicSegmentSlot{};
     return 1;
 }
 
 bool InitDS(platform::Window* window) {
-    SoundState::device = platform::OpenSoundDevice();
-    if (SoundState::device == nullptr) {
+    gDevices.sound.device = platform::OpenSoundDevice();
+    if (gDevices.sound.device == nullptr) {
         ShowMediaError("DirectSoundオブジェクトの作成に失敗");
         return false;
     }
-    if (!platform::SetSoundCooperativeLevel(SoundState::device, window)) {
+    if (!platform::SetSoundCooperativeLevel(gDevices.sound.device, window)) {
         ShowMediaError("協調レベルの設定に失敗");
         return false;
     }
-    if (!platform::SetSpeakerConfigMono(SoundState::device)) {
+    if (!platform::SetSpeakerConfigMono(gDevices.sound.device)) {
         ShowMediaError("スピーカー設定失敗");
         return false;
     }
-    SoundState::primary = platform::CreatePrimarySoundBuffer(SoundState::device);
-    if (SoundState::primary == nullptr) {
+    gDevices.sound.primary = platform::CreatePrimarySoundBuffer(gDevices.sound.device);
+    if (gDevices.sound.primary == nullptr) {
         ShowMediaError("プライマリ・バッファの作成に失敗");
         return false;
     }
@@ -56,10 +50,10 @@ bool InitDS(platform::Window* window) {
     mix.averageBytesPerSecond = 176400;
     mix.bitsPerSample = 16;
     // A refused mix format is reported, but the device works all the same.
-    if (!platform::SetPrimaryFormat(SoundState::primary, mix)) {
+    if (!platform::SetPrimaryFormat(gDevices.sound.primary, mix)) {
         ShowMediaError("プライマリ・バッファのフォーマット設定に失敗");
     }
-    SoundState::ready = 1;
+    gDevices.sound.ready = 1;
     return true;
 }
 
@@ -81,7 +75,7 @@ bool CreateWaveBuffer(const char* name, platform::SoundBuffer*& buffer) {
     pcm.bitsPerSample = format.bitsPerSample;
 
     ReleaseEffect(buffer);
-    buffer = platform::CreateStaticSoundBuffer(SoundState::device, pcm, sampleBytes);
+    buffer = platform::CreateStaticSoundBuffer(gDevices.sound.device, pcm, sampleBytes);
     if (buffer == nullptr) {
         ShowMediaError("バッファの作成に失敗");
         return false;
@@ -110,9 +104,10 @@ bool CreateWaveBuffer(const char* name, platform::SoundBuffer*& buffer) {
 bool StartDS(platform::Window* window) {
     ClearSoundPointers();
     InitDS(window);
-    if (SoundState::ready != 1) return true;  // the device failure showed its own message
+    if (gDevices.sound.ready != 1) return true;  // the device failure showed its own message
     bool last = false;
-    for (int32_t k = 0; k < kSoundBufferCount; ++k) last = CreateWaveBuffer(kSoundResourceNames[k], SoundBuffers[k]);
+    for (int32_t k = 0; k < kSoundBufferCount; ++k)
+        last = CreateWaveBuffer(SoundResourceName(k), gDevices.soundBuffers[k]);
     // Each failure has shown its own messages; only the last one is decisive.
     if (!last) {
         ShowMediaError("セカンダリ・バッファの作成に失敗");
@@ -122,7 +117,7 @@ bool StartDS(platform::Window* window) {
 }
 
 void PlayEffect(platform::SoundBuffer* buffer) {
-    if (SoundState::device == nullptr || buffer == nullptr) return;
+    if (gDevices.sound.device == nullptr || buffer == nullptr) return;
     platform::SetSoundPosition(buffer, 0);
     platform::PlaySound(buffer);
 }
@@ -139,13 +134,13 @@ void ReleaseEffect(platform::SoundBuffer*& buffer) {
 }
 
 bool ReleaseDS() {
-    if (SoundState::primary != nullptr) {
-        platform::ReleaseSoundBuffer(SoundState::primary);
-        SoundState::primary = nullptr;
+    if (gDevices.sound.primary != nullptr) {
+        platform::ReleaseSoundBuffer(gDevices.sound.primary);
+        gDevices.sound.primary = nullptr;
     }
-    if (SoundState::device != nullptr) {
-        platform::ReleaseSoundDevice(SoundState::device);
-        SoundState::device = nullptr;
+    if (gDevices.sound.device != nullptr) {
+        platform::ReleaseSoundDevice(gDevices.sound.device);
+        gDevices.sound.device = nullptr;
     }
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The sound effects: the device, fifteen static buffers filled once from the
-// built-in WAVE resources, and playing or stopping one of them.
+// The sound effects: the device, the static buffers of media/sound_table.h
+// filled once from the built-in WAVE resources, and playing or stopping one
+// of them.
 #include <cstdint>
 
 #include "media/device_record.h"
+#include "media/sound_table.h"
 #include "platform/sound.h"
 
 namespace platform {
@@ -12,45 +14,17 @@ struct Window;
 
 namespace zuvo {
 
-// The sound device (gDevices.sound) by the names the code uses.
-struct SoundState {
-    static inline int32_t& ready = gDevices.sound.ready;
-    static inline platform::SoundDevice*& device = gDevices.sound.device;
-    static inline platform::SoundBuffer*& primary = gDevices.sound.primary;
-};
-
-// The fifteen effect buffers (gDevices.soundBuffers), in the order they are
-// made: the left player's six, the right player's six, then the three menu
-// sounds.
-inline platform::SoundBuffer* (&SoundBuffers)[kSoundBufferCount] = gDevices.soundBuffers;
-
-// Places in SoundBuffers.
-constexpr int32_t kSoundLeftSet = 0;
-constexpr int32_t kSoundRightSet = 6;
-constexpr int32_t kSoundHit = 0;  // offsets inside a PlayerSoundSet
-constexpr int32_t kSoundCounter = 1;
-constexpr int32_t kSoundSwitch = 2;
-constexpr int32_t kSoundGuard = 3;
-constexpr int32_t kSoundAttack = 4;
-constexpr int32_t kSoundCrush = 5;
-constexpr int32_t kSoundDecide = 12;  // a decision in the menus
-constexpr int32_t kSoundSelect = 13;  // a cursor move in the menus
-constexpr int32_t kSoundAhhh = 14;    // entering the main menu
-
-// The six buffers of one player: "P_HIT", "P_COUNTER", "P_SWITCH",
-// "P_GUARD", "P_ATTACK1", "P_CRUSH" from SoundBuffers[first].
+// The buffers of one player, kPlayerSounds' rows from
+// gDevices.soundBuffers[first].
 struct PlayerSoundSet {
     int32_t first;
 
-    // The SoundBuffers entry a HitCode plays: 1-3 the hit, 4-6 the counter,
-    // 7-10 switch, guard, attack and crush; -1 for every other code.
+    // The gDevices.soundBuffers entry of the row whose hit codes hold this
+    // one; -1 for a code no row holds.
     int32_t EntryForHit(int32_t hitCode) const;
 };
 constexpr PlayerSoundSet kLeftPlayerSounds{kSoundLeftSet};
 constexpr PlayerSoundSet kRightPlayerSounds{kSoundRightSet};
-
-// The resource name of each SoundBuffers entry.
-extern const char* const kSoundResourceNames[kSoundBufferCount];
 
 // A wave format as read from a "fmt " chunk; fields the chunk lacks are 0.
 struct WaveFormat {
@@ -67,7 +41,7 @@ struct WaveFormat {
 // anything. Always 1.
 int32_t ClearSoundPointers();
 
-// Opens the device and its primary buffer; sets SoundState::ready.
+// Opens the device and its primary buffer; sets gDevices.sound.ready.
 bool InitDS(platform::Window* window);
 
 // Walks the chunks of a RIFF WAVE image of size bytes. True when a "fmt "
@@ -86,8 +60,8 @@ bool FindWaveResource(const char* name, WaveFormat* format, const uint8_t** samp
 // the resource cannot be walked or the device refuses the buffer.
 bool CreateWaveBuffer(const char* name, platform::SoundBuffer*& buffer);
 
-// Starts the device and fills all fifteen buffers. True also without a
-// device; false only when the last buffer ("P_AHHH") was not made.
+// Starts the device and fills every buffer. True also without a device;
+// false only when the last buffer was not made.
 bool StartDS(platform::Window* window);
 
 // Plays the buffer once from its beginning; nothing while the device or the

@@ -9,12 +9,12 @@ void InitCellRects() {
     for (int32_t i = 0; i < kSpriteCellCount; ++i) {
         int32_t left = 200 * (i % 4);
         int32_t top = 200 * (i / 4);
-        SpriteCells[i] = platform::Rect{left, top, left + 199, top + 199};
+        gDevices.spriteCells[i] = platform::Rect{left, top, left + 199, top + 199};
     }
     for (int32_t i = 0; i < kCutInCellCount; ++i) {
         int32_t left = 300 * (i % 2);
         int32_t top = 300 * (i / 2);
-        CutInCells[i] = platform::Rect{left, top, left + 299, top + 299};
+        gDevices.cutInCells[i] = platform::Rect{left, top, left + 299, top + 299};
     }
 }
 
@@ -47,15 +47,15 @@ platform::Surface* LoadBitmapSurface(platform::Display* directDraw, const char* 
 }
 
 void EmptySlot(int32_t slot) {
-    if (slot < 0 || slot >= kSurfaceSlotCount || SurfaceTable[slot] == nullptr) return;
-    platform::ReleaseSurface(SurfaceTable[slot]);
-    SurfaceTable[slot] = nullptr;
+    if (slot < 0 || slot >= kSurfaceSlotCount || gDevices.surfaces[slot] == nullptr) return;
+    platform::ReleaseSurface(gDevices.surfaces[slot]);
+    gDevices.surfaces[slot] = nullptr;
 }
 
 void LoadSlot(int32_t slot, const char* name) {
     if (slot < 0 || slot >= kSurfaceSlotCount) return;
     EmptySlot(slot);
-    SurfaceTable[slot] = LoadBitmapSurface(DisplayState::directDraw, name);
+    gDevices.surfaces[slot] = LoadBitmapSurface(gDevices.display.directDraw, name);
 }
 
 }  // namespace zuvo

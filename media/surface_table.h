@@ -17,17 +17,10 @@ constexpr int32_t kSlotLeftSheets = 3;    // left fighter's sheets 3..9 in slots
 constexpr int32_t kSlotRightSheets = 10;  // right fighter's sheets 3..9 in slots 10..16
 constexpr int32_t kSlotSceneFirst = 17;   // the scene image set: slots 17..36, named in media/bitmap_sets.h
 
-// Each slot is empty (null) or owns one surface (gDevices.surfaces).
-inline platform::Surface* (&SurfaceTable)[kSurfaceSlotCount] = gDevices.surfaces;
-
-// Sprite cells of a sheet: a 4 x 3 grid of 200 pixels, each rectangle
-// 199 x 199 (right and bottom exclusive). Phase::cell indexes it.
-inline platform::Rect (&SpriteCells)[kSpriteCellCount] = gDevices.spriteCells;
-
-// Knock-out cut-in cells: a 2 x 2 grid of 300 pixels, each 299 x 299.
-inline platform::Rect (&CutInCells)[kCutInCellCount] = gDevices.cutInCells;
-
-// Fills SpriteCells and CutInCells.
+// Fills gDevices.spriteCells with the sprite cells of a sheet, a 4 x 3 grid
+// of 200 pixels, each rectangle 199 x 199 (right and bottom exclusive), and
+// gDevices.cutInCells with the knock-out cut-in cells, a 2 x 2 grid of 300
+// pixels, each 299 x 299.
 void InitCellRects();
 
 // A new surface holding the bitmap of that name (a built-in bitmap resource

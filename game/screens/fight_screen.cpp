@@ -2,10 +2,9 @@
 #include <cstdio>
 
 #include "game/combo_list.h"
-#include "game/fighter_pair.h"
-#include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "game/screens/screens.h"
 #include "media/bitmap_sets.h"
 #include "media/blits.h"
 #include "media/display.h"
@@ -40,91 +39,100 @@ void DrawSparkSlot(const BoxEffectSet& sparks, int32_t n, int32_t originX, int32
     sparks.elements[6 + n].DrawSpark(originX, originY);
 }
 
-}  // namespace
-
-void GameContext::DrawStageAndFighters() const {
-    DrawStage(cameraX, shakeY, shakeX);
-    // The larger draw key goes behind; on equal keys the left fighter does.
-    if (gLeft.Current().drawKey >= gRight.Current().drawKey) {
-        DrawFighterLeft(gLeft, leftScreenX);
-        DrawFighterRight(gRight, rightScreenX);
+// The stage at the camera, then the fighters in draw-key order: the larger
+// draw key goes behind; on equal keys the left fighter does.
+void DrawStageAndFighters(const MatchRecord& match) {
+    const GameContext& c = match.context;
+    DrawStage(c.cameraX, c.shakeY, c.shakeX);
+    if (match.left.Current().drawKey >= match.right.Current().drawKey) {
+        DrawFighterLeft(match.left, c.leftScreenX);
+        DrawFighterRight(match.right, c.rightScreenX);
     } else {
-        DrawFighterRight(gRight, rightScreenX);
-        DrawFighterLeft(gLeft, leftScreenX);
+        DrawFighterRight(match.right, c.rightScreenX);
+        DrawFighterLeft(match.left, c.leftScreenX);
     }
 }
 
-void GameContext::DrawFight(platform::Window* window) const {
-    const int32_t cutIn = ChooseCutIn(hitStop);
+// The fight screen's GDI section.
+void DrawFightOverlay(const MatchRecord& match) {
+    if (!BeginGdi()) return;
+    const GameContext& c = match.context;
+    SelectPen(HudPen::Rule);
+    Line(0, 120, 800, 120);
+    Line(0, 449, 800, 449);
+    c.DrawGaugeLines();
+    SetTransparentText();
+    SelectHudFont();
+    char count[16];
+    DrawRingOutText(ScreenRect{300, 460, 500, 510}, "RingOut");
+    std::snprintf(count, sizeof count, "%d", match.left.ringOuts);
+    DrawRingOutText(ScreenRect{250, 460, 400, 510}, count);
+    std::snprintf(count, sizeof count, "%d", match.right.ringOuts);
+    DrawRingOutText(ScreenRect{400, 460, 550, 510}, count);
+    for (int32_t n = 0; n < kBoxSlotsPerKind; ++n) {
+        DrawSparkSlot(c.leftSparks, n, c.leftScreenX, match.left.y);
+        DrawSparkSlot(c.rightSparks, n, c.rightScreenX, match.right.y);
+    }
+    EndGdi();
+}
+
+// The practising player's combos for the stance they stand in.
+void DrawComboList(const Fighter& player) {
+    const ComboList list = CombosFor(player.characterId, player.Current().stance);
+    for (int32_t k = 0; k < list.count; ++k) TextAt(450, 10 + 40 * k, list.lines[k]);
+}
+
+}  // namespace
+
+void DrawFight(const MatchRecord& match, platform::Window* window) {
+    const GameContext& c = match.context;
+    const int32_t cutIn = ChooseCutIn(match.left, match.right, c.hitStop);
     FillBackBufferWhite();
     if (cutIn == kNoCutIn) {
-        DrawStageAndFighters();
+        DrawStageAndFighters(match);
     } else {
         DrawCutIn(cutIn);
     }
-    DrawFightOverlay();
-    DrawGaugeFrames();
+    DrawFightOverlay(match);
+    c.DrawGaugeFrames();
     DrawLabelWithShadow(FightSlots::kLabelShadow, FightSlots::kReturnLabel);
-    DrawNameBar(FightSlots::kNameBars, gLeft.characterId, ScreenRect{200, 400, 399, 429});
-    DrawNameBar(FightSlots::kNameBars, gRight.characterId, ScreenRect{400, 400, 599, 429});
+    DrawNameBar(FightSlots::kNameBars, match.left.characterId, ScreenRect{200, 400, 399, 429});
+    DrawNameBar(FightSlots::kNameBars, match.right.characterId, ScreenRect{400, 400, 599, 429});
     // Each sprite has already moved in this frame's presentation step.
-    for (const MessageSprite& scroll : scrolls) scroll.Draw();
-    for (const auto& row : banners) {
+    for (const MessageSprite& scroll : c.scrolls) scroll.Draw();
+    for (const auto& row : c.banners) {
         for (const MessageSprite& banner : row) banner.Draw();
     }
     PresentFrame(window);
 }
 
-void GameContext::DrawFightOverlay() const {
-    if (!BeginGdi()) return;
-    SelectPen(HudPen::Rule);
-    Line(0, 120, 800, 120);
-    Line(0, 449, 800, 449);
-    DrawGaugeLines();
-    SetTransparentText();
-    SelectHudFont();
-    char count[16];
-    DrawRingOutText(ScreenRect{300, 460, 500, 510}, "RingOut");
-    std::snprintf(count, sizeof count, "%d", gLeft.ringOuts);
-    DrawRingOutText(ScreenRect{250, 460, 400, 510}, count);
-    std::snprintf(count, sizeof count, "%d", gRight.ringOuts);
-    DrawRingOutText(ScreenRect{400, 460, 550, 510}, count);
-    for (int32_t n = 0; n < kBoxSlotsPerKind; ++n) {
-        DrawSparkSlot(leftSparks, n, leftScreenX, gLeft.y);
-        DrawSparkSlot(rightSparks, n, rightScreenX, gRight.y);
-    }
-    EndGdi();
-}
-
-void GameContext::DrawPractice(platform::Window* window) const {
+void DrawPractice(const MatchRecord& match, platform::Window* window) {
+    const GameContext& c = match.context;
     FillBackBufferWhite();
-    DrawStageAndFighters();
+    DrawStageAndFighters(match);
     if (BeginGdi()) {
         // Unlike the fight screen's, these rules follow the stage's shake.
         SelectPen(HudPen::Rule);
-        Line(0, 120 + shakeY, 800, 120 + shakeY);
-        Line(0, 449 + shakeY, 800, 449 + shakeY);
+        Line(0, 120 + c.shakeY, 800, 120 + c.shakeY);
+        Line(0, 449 + c.shakeY, 800, 449 + c.shakeY);
         SelectHudFont();
         SetTextRgb(255, 0, 0);
         SetTransparentText();
         char life[32];
-        std::snprintf(life, sizeof life, "Enemy's HP=%d", gRight.life);
+        std::snprintf(life, sizeof life, "Enemy's HP=%d", match.right.life);
         TextAt(500, 470, life);
-        DrawComboList(gLeft.characterId);
-        DrawGaugeLines();
+        DrawComboList(match.left);
+        c.DrawGaugeLines();
         // The dummy's sparks only.
-        for (int32_t n = 0; n < kBoxSlotsPerKind; ++n) DrawSparkSlot(rightSparks, n, rightScreenX, gRight.y);
+        for (int32_t n = 0; n < kBoxSlotsPerKind; ++n) {
+            DrawSparkSlot(c.rightSparks, n, c.rightScreenX, match.right.y);
+        }
         EndGdi();
     }
-    DrawGaugeFrames();
+    c.DrawGaugeFrames();
     BlitSlot(PracticeSlots::kPracticeLabel, ScreenRect{0, 0, 269, 29}, ScreenRect{10, 10, 279, 39});
     DrawLabelWithShadow(PracticeSlots::kLabelShadow, PracticeSlots::kReturnLabel);
     PresentFrame(window);
-}
-
-void GameContext::DrawComboList(int32_t characterId) const {
-    const ComboList list = CombosFor(characterId, gLeft.Current().stance);
-    for (int32_t k = 0; k < list.count; ++k) TextAt(450, 10 + 40 * k, list.lines[k]);
 }
 
 }  // namespace zuvo

@@ -1,9 +1,8 @@
 // The key-configuration screen: both players' eight button rows, the
 // cursors of the players whose joysticks answered, and the captions.
-#include "game/fighter_pair.h"
-#include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "game/screens/screens.h"
 #include "media/bitmap_sets.h"
 
 namespace zuvo {
@@ -71,28 +70,29 @@ void DrawCaption(int32_t slot, int32_t x, int32_t y) {
 
 }  // namespace
 
-void GameContext::DrawKeyConfig(platform::Window* window) const {
-    const bool leftCounted = joystickCount != 0;
-    const bool rightCounted = joystickCount >= 2;
+void DrawKeyConfig(const MatchRecord& match, platform::Window* window) {
+    const GameContext& c = match.context;
+    const bool leftCounted = c.joystickCount != 0;
+    const bool rightCounted = c.joystickCount >= 2;
     RowPoint leftBox{};
     RowPoint leftSprite{};
     RowPoint rightBox{};
     RowPoint rightSprite{};
-    const bool leftShown = CursorPoints(leftKeyCursor, LeftRow, RowPoint{395, 545}, &leftBox, &leftSprite);
-    const bool rightShown = CursorPoints(rightKeyCursor, RightRow, RowPoint{405, 555}, &rightBox, &rightSprite);
+    const bool leftShown = CursorPoints(c.leftKeyCursor, LeftRow, RowPoint{395, 545}, &leftBox, &leftSprite);
+    const bool rightShown = CursorPoints(c.rightKeyCursor, RightRow, RowPoint{405, 555}, &rightBox, &rightSprite);
 
     FillBackBufferWhite();
     for (int32_t i = 0; i < kButtonRows; ++i) {
-        DrawButtonRow(i, LeftRow(i), gLeft.buttonMap[i]);
-        DrawButtonRow(i, RightRow(i), gRight.buttonMap[i]);
+        DrawButtonRow(i, LeftRow(i), match.left.buttonMap[i]);
+        DrawButtonRow(i, RightRow(i), match.right.buttonMap[i]);
     }
 
     if (BeginGdi()) {
         SelectPen(HudPen::Rule);
         Line(250, -10, 550, 610);
         Line(200, 610, 810, 350);
-        if (leftCounted && leftShown) leftCursor.DrawCursor(leftBox.x, leftBox.y);
-        if (rightCounted && rightShown) rightCursor.DrawCursor(rightBox.x, rightBox.y);
+        if (leftCounted && leftShown) c.leftCursor.DrawCursor(leftBox.x, leftBox.y);
+        if (rightCounted && rightShown) c.rightCursor.DrawCursor(rightBox.x, rightBox.y);
         EndGdi();
     }
 

@@ -1,10 +1,9 @@
 // The title, main-menu and character-select screens. They have no colour
 // fill: the full-screen title picture covers all but the last column and row.
 #include "fighters/roster_table.h"
-#include "game/fighter_pair.h"
-#include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/screens/screen_parts.h"
+#include "game/screens/screens.h"
 #include "media/bitmap_sets.h"
 
 namespace zuvo {
@@ -31,12 +30,13 @@ void DrawRoster(int32_t chosenId, int32_t shadowX, int32_t shadowY, int32_t name
 
 }  // namespace
 
-void GameContext::DrawTitle(platform::Window* window) const {
+void DrawTitle(platform::Window* window) {
     DrawTitlePicture(TitleSlots::kTitlePicture);
     PresentFrame(window);
 }
 
-void GameContext::DrawMenu(platform::Window* window) const {
+void DrawMenu(const MatchRecord& match, platform::Window* window) {
+    const int32_t mode = match.context.mode;
     // The menu goes on with the title's set.
     DrawTitlePicture(TitleSlots::kTitlePicture);
     for (int32_t j = 0; j < kMenuEntryCount; ++j) {
@@ -51,11 +51,11 @@ void GameContext::DrawMenu(platform::Window* window) const {
     PresentFrame(window);
 }
 
-void GameContext::DrawSelect(platform::Window* window) const {
+void DrawSelect(const MatchRecord& match, platform::Window* window) {
     DrawTitlePicture(SelectSlots::kTitlePicture);
-    DrawRoster(gLeft.characterId, 70, 40, 30, 30);
+    DrawRoster(match.left.characterId, 70, 40, 30, 30);
     // A computer opponent (or the practice dummy) is not chosen here.
-    if (gRight.cpuLevel == 0) DrawRoster(gRight.characterId, 590, 90, 550, 80);
+    if (match.right.cpuLevel == 0) DrawRoster(match.right.characterId, 590, 90, 550, 80);
     DrawLabelWithShadow(SelectSlots::kLabelShadow, SelectSlots::kReturnLabel);
     PresentFrame(window);
 }

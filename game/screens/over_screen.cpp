@@ -1,8 +1,8 @@
 // The ending and the game over: a picture and two lines that sweep into
 // place and then stand still until the scene ends.
-#include "game/game_context.h"
 #include "game/presentation_draw.h"
 #include "game/scene_types.h"
+#include "game/screens/screens.h"
 #include "media/bitmap_sets.h"
 
 namespace zuvo {
@@ -22,19 +22,7 @@ void DrawSweepLines(int32_t horizontalY, int32_t verticalX) {
     EndGdi();
 }
 
-}  // namespace
-
-void GameContext::DrawOver(platform::Window* window) const {
-    // The scene is reached only from the arcade ladder.
-    if (mode != kModeArcadeLevel2 && mode != kModeArcadeLevel1) return;
-    if (ladderPos == kLadderCleared) {
-        DrawEnding(window);
-    } else {
-        DrawGameOver(window);
-    }
-}
-
-void GameContext::DrawEnding(platform::Window* window) const {
+void DrawEnding(int32_t sceneFrame, platform::Window* window) {
     FillBackBufferWhite();
     BlitSlot(OverSlots::kEnding, kOverPictureSource, ScreenRect{400, 155, 599, 194});
     const int32_t a = Sweep(sceneFrame, 3, 40);
@@ -43,13 +31,26 @@ void GameContext::DrawEnding(platform::Window* window) const {
     PresentFrame(window);
 }
 
-void GameContext::DrawGameOver(platform::Window* window) const {
+void DrawGameOver(int32_t sceneFrame, platform::Window* window) {
     FillBackBufferWhite();
     BlitSlot(OverSlots::kGameOver, kOverPictureSource, ScreenRect{400, 405, 599, 444});
     const int32_t a = Sweep(sceneFrame, 2, 30);
     const int32_t b = Sweep(sceneFrame, 4, 55);
     DrawSweepLines(a + 390, b + 380);
     PresentFrame(window);
+}
+
+}  // namespace
+
+void DrawOver(const MatchRecord& match, platform::Window* window) {
+    const GameContext& c = match.context;
+    // The scene is reached only from the arcade ladder.
+    if (c.mode != kModeArcadeLevel2 && c.mode != kModeArcadeLevel1) return;
+    if (c.ladderPos == kLadderCleared) {
+        DrawEnding(c.sceneFrame, window);
+    } else {
+        DrawGameOver(c.sceneFrame, window);
+    }
 }
 
 }  // namespace zuvo

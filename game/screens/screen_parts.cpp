@@ -1,7 +1,5 @@
 #include "game/screens/screen_parts.h"
 
-#include "game/fighter_pair.h"
-
 namespace zuvo {
 
 namespace {
@@ -27,11 +25,11 @@ void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination) {
     if (NameRow(characterId, &source)) BlitSlot(slot, source, destination);
 }
 
-int32_t ChooseCutIn(int32_t hitStop) {
+int32_t ChooseCutIn(const Fighter& left, const Fighter& right, int32_t hitStop) {
     int32_t picture = kNoCutIn;
     if (hitStop > 0) {
-        if (gLeft.life < 0) picture = gRight.Current().koPicture;
-        if (gRight.life < 0) picture = gLeft.Current().koPicture;
+        if (left.life < 0) picture = right.Current().koPicture;
+        if (right.life < 0) picture = left.Current().koPicture;
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 // Pieces several screens share.
 #include <cstdint>
 
+#include "fighters/fighter.h"
 #include "game/presentation_draw.h"
 
 namespace zuvo {
@@ -22,6 +23,6 @@ void DrawNameBar(int32_t slot, int32_t characterId, ScreenRect destination);
 // fighter whose life went below 0; with both below 0 the left fighter's
 // picture wins.
 constexpr int32_t kNoCutIn = 16;
-int32_t ChooseCutIn(int32_t hitStop);
+int32_t ChooseCutIn(const Fighter& left, const Fighter& right, int32_t hitStop);
 
 }  // namespace zuvo

@@ -234,7 +234,7 @@ TEST_F(BoutRulesTest, ResultCountsTheRunningSprites) {
 
 TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
     ASSERT_TRUE(StartDS(nullptr));
-    ASSERT_NE(SoundBuffers[0], nullptr);
+    ASSERT_NE(gDevices.soundBuffers[0], nullptr);
     struct SoundCase {
         int32_t code;
         int32_t entry;  // in the left player's set; -1 for silence
@@ -250,7 +250,9 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
             for (const auto& e : platform::headless::SoundEvents()) {
                 if (e.kind == platform::headless::SoundEventKind::kPlay) played = e.bufferId;
             }
-            const int32_t want = c.entry < 0 ? -1 : platform::headless::SoundBufferId(SoundBuffers[c.entry + 6 * side]);
+            const int32_t want = c.entry < 0
+                                     ? -1
+                                     : platform::headless::SoundBufferId(gDevices.soundBuffers[c.entry + 6 * side]);
             EXPECT_EQ(played, want) << "code " << c.code << " side " << side;
         }
     }

@@ -28,7 +28,7 @@ protected:
     }
 
     ScopedTempDir dir_;
-    GameContext& gc = gForm1.context;
+    GameContext& gc = gMatch.context;
 };
 
 }  // namespace zuvo::testing

@@ -68,14 +68,14 @@ TEST(MatchRecordTest, ChecksumLeavesTheClockOutAndCountsThePeriod) {
 TEST(MatchRecordTest, OneAssignmentResetsFightersContextAndGenerator) {
     gLeft.life = 10;
     gRight.stunFrames = 3;
-    gForm1.context.scene = kSceneFight;
-    gForm1.context.banners[1][0].x = 40;
+    gMatch.context.scene = kSceneFight;
+    gMatch.context.banners[1][0].x = 40;
     Rand();
     gMatch = MatchRecord{};
     EXPECT_EQ(gLeft.life, 0);
     EXPECT_EQ(gRight.stunFrames, 0);
-    EXPECT_EQ(gForm1.context.scene, kSceneTitle);
-    EXPECT_EQ(gForm1.context.banners[1][0].x, 0);
+    EXPECT_EQ(gMatch.context.scene, kSceneTitle);
+    EXPECT_EQ(gMatch.context.banners[1][0].x, 0);
     EXPECT_EQ(gRandom.seed, 1u);
 }
 

@@ -8,14 +8,6 @@
 namespace zuvo::testing {
 namespace {
 
-// The match's fighters and generator with the context the screens draw from.
-uint64_t StateChecksum(const GameContext& context) {
-    static MatchRecord state;
-    state = gMatch;
-    state.context = context;
-    return GameStateChecksum(state);
-}
-
 class DrawingReadsOnly : public PresentTest {
 protected:
     void SetUp() override {
@@ -45,43 +37,43 @@ TEST_F(DrawingReadsOnly, EveryScreenLeavesTheStateAsItFoundIt) {
         void (*draw)();
     };
     const Case cases[] = {
-        {"fight", [] {}, [] { g.DrawFight(nullptr); }},
+        {"fight", [] {}, [] { DrawFight(gMatch, nullptr); }},
         {"fight with a knock-out cut-in",
          [] {
              g.hitStop = 4;
              gRight.life = -5;
              gLeft.Current().koPicture = 6;
          },
-         [] { g.DrawFight(nullptr); }},
-        {"practice", [] { g.mode = kModePractice; }, [] { g.DrawPractice(nullptr); }},
-        {"title", [] {}, [] { g.DrawTitle(nullptr); }},
-        {"menu", [] {}, [] { g.DrawMenu(nullptr); }},
-        {"select", [] {}, [] { g.DrawSelect(nullptr); }},
-        {"key configuration", [] { g.leftKeyCursor = -1; }, [] { g.DrawKeyConfig(nullptr); }},
+         [] { DrawFight(gMatch, nullptr); }},
+        {"practice", [] { g.mode = kModePractice; }, [] { DrawPractice(gMatch, nullptr); }},
+        {"title", [] {}, [] { DrawTitle(nullptr); }},
+        {"menu", [] {}, [] { DrawMenu(gMatch, nullptr); }},
+        {"select", [] {}, [] { DrawSelect(gMatch, nullptr); }},
+        {"key configuration", [] { g.leftKeyCursor = -1; }, [] { DrawKeyConfig(gMatch, nullptr); }},
         {"ending",
          [] {
              g.mode = kModeArcadeLevel1;  // the ending and game over are the arcade's
              g.ladderPos = kLadderCleared;
              g.sceneFrame = 20;
          },
-         [] { g.DrawOver(nullptr); }},
+         [] { DrawOver(gMatch, nullptr); }},
         {"game over",
          [] {
              g.ladderPos = 3;
              g.sceneFrame = 70;
          },
-         [] { g.DrawOver(nullptr); }},
+         [] { DrawOver(gMatch, nullptr); }},
     };
     for (const bool refused : {false, true}) {
         platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, refused);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (refused ? ", no device context" : ""));
             c.setUp();
-            const uint64_t before = StateChecksum(g);
+            const uint64_t before = GameStateChecksum(gMatch);
             const int64_t presented = platform::headless::PresentedFrameCount();
             c.draw();
             EXPECT_EQ(platform::headless::PresentedFrameCount(), presented + 1);
-            EXPECT_EQ(StateChecksum(g), before);
+            EXPECT_EQ(GameStateChecksum(gMatch), before);
         }
     }
 }

@@ -310,10 +310,10 @@ TEST_F(FightScreenTest, WithoutADeviceContextTheBlitsAreStillPresented) {
 class ReferenceText {
 public:
     ReferenceText() {
-        surface_ = platform::CreateOffscreenSurface(DisplayState::directDraw, 800, 600);
+        surface_ = platform::CreateOffscreenSurface(gDevices.display.directDraw, 800, 600);
         platform::FillRect(surface_, nullptr, Index(kWhite));
         dc_ = platform::GetSurfaceDC(surface_);
-        platform::SelectFont(dc_, GdiObjects::HudFont);
+        platform::SelectFont(dc_, gDevices.gdi.HudFont);
         platform::SetTextColor(dc_, kRed);
         platform::SetBackgroundTransparent(dc_, true);
     }

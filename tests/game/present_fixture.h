@@ -9,6 +9,7 @@
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/match_record.h"
+#include "game/screens/screens.h"
 #include "media/device_record.h"
 #include "media/display.h"
 #include "media/gdi_objects.h"
@@ -40,7 +41,7 @@ inline platform::ColorRef OnPalette(platform::ColorRef c) { return platform::Pal
 // A picture whose pixel colours come from a function of (x, y).
 inline platform::Surface* MakePicture(int32_t width, int32_t height,
                                       const std::function<platform::ColorRef(int32_t, int32_t)>& colour) {
-    platform::Surface* s = platform::CreateOffscreenSurface(DisplayState::directDraw, width, height);
+    platform::Surface* s = platform::CreateOffscreenSurface(gDevices.display.directDraw, width, height);
     EXPECT_NE(s, nullptr);
     if (s == nullptr) return nullptr;
     platform::SurfaceLock lock;
@@ -56,7 +57,7 @@ inline platform::Surface* MakePicture(int32_t width, int32_t height,
 inline void PutPicture(int32_t slot, int32_t width, int32_t height,
                        const std::function<platform::ColorRef(int32_t, int32_t)>& colour) {
     EmptySlot(slot);
-    SurfaceTable[slot] = MakePicture(width, height, colour);
+    gDevices.surfaces[slot] = MakePicture(width, height, colour);
 }
 
 inline void PutSolid(int32_t slot, int32_t width, int32_t height, platform::ColorRef c) {
@@ -77,10 +78,9 @@ protected:
         // every slot holds only what a test puts there.
         ASSERT_TRUE(StartDD(nullptr));
         CreateGdiObjects();
-        DisplayState::whitePixel = Index(kWhite);
+        gDevices.display.whitePixel = Index(kWhite);
         InitCellRects();
         for (int32_t slot = 0; slot < kSurfaceSlotCount; ++slot) EmptySlot(slot);
-        g = GameContext{};
         gMatch = MatchRecord{};
         g.InitGauges();
         g.leftSparks.Preset(kBoxPresetLeftSparks);
@@ -116,15 +116,16 @@ protected:
     // then the screen.
     static void DrawFightFrame() {
         g.FightPresentationStep();
-        g.DrawFight(nullptr);
+        DrawFight(gMatch, nullptr);
     }
     static void DrawPracticeFrame() {
         g.PracticePresentationStep();
-        g.DrawPractice(nullptr);
+        DrawPractice(gMatch, nullptr);
     }
 
     ScopedTempDir dir_;
-    static inline GameContext g{};
+    // The context of the match the screens draw.
+    static inline GameContext& g = gMatch.context;
 };
 
 }  // namespace zuvo::testing

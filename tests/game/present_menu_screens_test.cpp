@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(MenuScreensTest, TitleIsThePictureAlone) {
-    g.DrawTitle(nullptr);
+    DrawTitle(nullptr);
     EXPECT_EQ(Shown(0, 0), OnPalette(kTitleBrown));
     EXPECT_EQ(Shown(798, 598), OnPalette(kTitleBrown));
     EXPECT_EQ(platform::headless::PresentedFrameCount() > 0, true);
@@ -50,7 +50,7 @@ TEST_F(MenuScreensTest, CurrentModesEntryStandsOneHundredPixelsRight) {
     // clang-format on
     for (const Case& c : cases) {
         g.mode = c.mode;
-        g.DrawMenu(nullptr);
+        DrawMenu(gMatch, nullptr);
         EXPECT_EQ(Shown(c.x, c.y), OnPalette(c.expected)) << c.mode << " " << c.x << "," << c.y;
     }
 }
@@ -60,7 +60,7 @@ TEST_F(MenuScreensTest, SelectShowsTheChosenNamesAndOnlyAHumanRightRoster) {
     gLeft.characterId = 11;
     gRight.characterId = 2;
     gRight.cpuLevel = 0;
-    g.DrawSelect(nullptr);
+    DrawSelect(gMatch, nullptr);
     EXPECT_EQ(Shown(250, 440), OnPalette(RowColour(11)));  // id 11 takes rows 330-359
     EXPECT_EQ(Shown(40, 40), OnPalette(RowColour(0)));
     EXPECT_EQ(Shown(40, 440), OnPalette(kTitleBrown));
@@ -74,7 +74,7 @@ TEST_F(MenuScreensTest, SelectShowsTheChosenNamesAndOnlyAHumanRightRoster) {
     }
 
     gRight.cpuLevel = 1;
-    g.DrawSelect(nullptr);
+    DrawSelect(gMatch, nullptr);
     EXPECT_EQ(Shown(700, 130), OnPalette(kTitleBrown));
     EXPECT_EQ(Shown(560, 90), OnPalette(kTitleBrown));
     EXPECT_EQ(Shown(250, 440), OnPalette(RowColour(11)));
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(KeyConfigScreenTest, RowsShowTheirButtonAndAction) {
     g.joystickCount = 0;
-    g.DrawKeyConfig(nullptr);
+    DrawKeyConfig(gMatch, nullptr);
     EXPECT_EQ(Shown(600, 150), OnPalette(RowColour(8)));   // left row 0: guard
     EXPECT_EQ(Shown(450, 150), OnPalette(RowColour(0)));   // its label
     EXPECT_EQ(Shown(600, 200), OnPalette(RowColour(10)));  // left row 1: RA
@@ -155,7 +155,7 @@ TEST_F(KeyConfigScreenTest, CursorsOnlyForCountedJoysticks) {
         g.joystickCount = c.joysticks;
         g.leftKeyCursor = c.leftRow;
         g.rightKeyCursor = c.rightRow;
-        g.DrawKeyConfig(nullptr);
+        DrawKeyConfig(gMatch, nullptr);
         for (const auto& p : c.probes) {
             if (p.shown) {
                 EXPECT_EQ(Shown(p.x, p.y), OnPalette(p.colour)) << p.x << "," << p.y;
@@ -170,10 +170,10 @@ TEST_F(KeyConfigScreenTest, JustStartedCursorShowsNoBoxYet) {
     g.joystickCount = 1;
     g.leftKeyCursor = 0;
     g.leftCursor.StartCursor();  // frame 0: a zero-size box
-    g.DrawKeyConfig(nullptr);
+    DrawKeyConfig(gMatch, nullptr);
     EXPECT_EQ(Shown(525, 150), OnPalette(RowColour(0)));
     g.leftCursor.AdvanceCursor();
-    g.DrawKeyConfig(nullptr);
+    DrawKeyConfig(gMatch, nullptr);
     EXPECT_EQ(Shown(525 - 356, 150), OnPalette(kCursorGrey));  // frame 1: (-356, -164)-(356, 164)
 }
 
@@ -193,7 +193,7 @@ TEST_F(PresentTest, EndingAndGameOverLinesSweepIntoPlace) {
         g.mode = kModeArcadeLevel1;
         g.ladderPos = c.ladderPos;
         g.sceneFrame = c.frame;
-        g.DrawOver(nullptr);
+        DrawOver(gMatch, nullptr);
         SCOPED_TRACE(::testing::Message() << c.ladderPos << " frame " << c.frame);
         EXPECT_EQ(Shown(100, c.lineY), OnPalette(kRuleGrey));
         EXPECT_EQ(Shown(100, c.lineY - 6), OnPalette(kWhite));
@@ -207,16 +207,16 @@ TEST_F(PresentTest, OverShowsItsPictureAndNothingOutsideTheArcade) {
     PutSolid(22, 200, 40, kRightCyan);
     g.mode = kModeArcadeLevel2;
     g.ladderPos = kLadderCleared;
-    g.DrawOver(nullptr);
+    DrawOver(gMatch, nullptr);
     EXPECT_EQ(Shown(500, 170), OnPalette(kLeftYellow));
     g.ladderPos = 10;
-    g.DrawOver(nullptr);
+    DrawOver(gMatch, nullptr);
     EXPECT_EQ(Shown(500, 420), OnPalette(kRightCyan));
     EXPECT_EQ(Shown(500, 170), OnPalette(kWhite));
 
     g.mode = kModeVersus;
     const int64_t before = platform::headless::PresentedFrameCount();
-    g.DrawOver(nullptr);
+    DrawOver(gMatch, nullptr);
     EXPECT_EQ(platform::headless::PresentedFrameCount(), before);
 }
 

@@ -49,7 +49,7 @@ public:
     explicit Session(fs::path shots) : shots_(std::move(shots)) {}
 
     void Pass(int64_t pass) {
-        const GameContext& gc = gForm1.context;
+        const GameContext& gc = gMatch.context;
         if (pass == 0 || gc.scene != lastScene_) {
             scenes_.push_back(gc.scene);
             lastScene_ = gc.scene;

@@ -171,7 +171,7 @@ TEST_F(SimRunTest, ResetReleasesTheDevicesATestLeftStarted) {
     CreateGdiObjects();
     ASSERT_TRUE(StartDS(nullptr));
     ASSERT_EQ(StartDM(nullptr), 1);
-    ASSERT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid"), 1);
+    ASSERT_EQ(LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid"), 1);
     SwitchMusicTrack(2);
     ASSERT_GT(platform::headless::LiveSurfaceCount(), 0);
     ASSERT_GT(platform::headless::LiveSoundBufferCount(), 0);
@@ -180,10 +180,10 @@ TEST_F(SimRunTest, ResetReleasesTheDevicesATestLeftStarted) {
     EXPECT_EQ(platform::headless::LiveSoundBufferCount(), 0);
     EXPECT_EQ(platform::headless::LiveSegmentCount(), 0);
     EXPECT_FALSE(platform::headless::SoundDeviceOpen());
-    EXPECT_EQ(DisplayState::ready, 0);
-    EXPECT_EQ(SoundState::ready, 0);
-    EXPECT_EQ(GdiObjects::HudFont, nullptr);
-    EXPECT_EQ(MusicTrack, 1);
+    EXPECT_EQ(gDevices.display.ready, 0);
+    EXPECT_EQ(gDevices.sound.ready, 0);
+    EXPECT_EQ(gDevices.gdi.HudFont, nullptr);
+    EXPECT_EQ(gDevices.musicTrack, 1);
 }
 
 TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
@@ -193,7 +193,7 @@ TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
                            {"left.lifeCeiling", "right.moveTable.moves[0][12].phases[2].damage", "banners[0][1].x",
                             "period", "left.kind", "random.seed", "frameTimer.elapsed"});
     ASSERT_EQ(lines.size(), 182u);
-    const GameContext& c = gForm1.context;
+    const GameContext& c = gMatch.context;
     EXPECT_EQ(lines.back(), "{\"frame\":182,\"left.lifeCeiling\":" + std::to_string(gLeft.lifeCeiling) +
                                 ",\"right.moveTable.moves[0][12].phases[2].damage\":" +
                                 std::to_string(gRight.PhaseAt(kStanceA, 12, 2).damage) +

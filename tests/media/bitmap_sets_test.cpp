@@ -25,7 +25,7 @@ protected:
     static std::set<int32_t> Loaded() {
         std::set<int32_t> slots;
         for (int32_t k = 0; k < kSurfaceSlotCount; ++k) {
-            if (SurfaceTable[k] != nullptr) slots.insert(k);
+            if (gDevices.surfaces[k] != nullptr) slots.insert(k);
         }
         return slots;
     }
@@ -76,8 +76,8 @@ TEST_F(BitmapSets, EachSlotOfEverySetHoldsItsOwnFile) {
         media_test::WriteBmp("zuvo_gazou/" + paths[k], static_cast<int32_t>(4 + k), 2, 0x00FF00);
     }
     auto fileIn = [&](int32_t slot) -> std::string {
-        if (SurfaceTable[slot] == nullptr) return "";
-        const size_t k = static_cast<size_t>(platform::SurfaceWidth(SurfaceTable[slot]) - 4);
+        if (gDevices.surfaces[slot] == nullptr) return "";
+        const size_t k = static_cast<size_t>(platform::SurfaceWidth(gDevices.surfaces[slot]) - 4);
         return k < paths.size() ? paths[k] : "?";
     };
     struct Set {
@@ -122,34 +122,34 @@ TEST_F(BitmapSets, EachSlotOfEverySetHoldsItsOwnFile) {
 
 TEST_F(BitmapSets, PracticeSetGivesEachSlotOfARepeatedFileItsOwnSurface) {
     LoadPracticeImages();
-    ASSERT_NE(SurfaceTable[17], nullptr);
-    EXPECT_NE(SurfaceTable[17], SurfaceTable[20]);
+    ASSERT_NE(gDevices.surfaces[17], nullptr);
+    EXPECT_NE(gDevices.surfaces[17], gDevices.surfaces[20]);
 }
 
 TEST_F(BitmapSets, MissingStageLeavesOnlyItsSlotEmptyAndStillKeys) {
     std::filesystem::remove("zuvo_gazou/fight/Stage.bmp");
     EXPECT_TRUE(LoadFightImages());
-    EXPECT_EQ(SurfaceTable[FightSlots::kStage], nullptr);
+    EXPECT_EQ(gDevices.surfaces[FightSlots::kStage], nullptr);
     for (int32_t slot : {17, 20, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 36}) {
-        EXPECT_NE(SurfaceTable[slot], nullptr) << slot;
+        EXPECT_NE(gDevices.surfaces[slot], nullptr) << slot;
     }
     // Keyed: a keyed blit of a loaded slot leaves out magenta pixels.
     uint8_t magenta = platform::NearestPaletteIndex(kColorKeyMagenta);
-    platform::FillRect(SurfaceTable[17], nullptr, magenta);
-    platform::FillRect(DisplayState::backBuffer, nullptr, 9);
+    platform::FillRect(gDevices.surfaces[17], nullptr, magenta);
+    platform::FillRect(gDevices.display.backBuffer, nullptr, 9);
     platform::Rect dest{0, 0, 4, 4};
-    platform::Blit(DisplayState::backBuffer, &dest, SurfaceTable[17], nullptr, platform::kBlitKeySource);
+    platform::Blit(gDevices.display.backBuffer, &dest, gDevices.surfaces[17], nullptr, platform::kBlitKeySource);
     platform::SurfaceLock lock;
-    ASSERT_TRUE(platform::LockSurface(DisplayState::backBuffer, &lock));
+    ASSERT_TRUE(platform::LockSurface(gDevices.display.backBuffer, &lock));
     EXPECT_EQ(lock.pixels[0], 9);
-    platform::UnlockSurface(DisplayState::backBuffer);
+    platform::UnlockSurface(gDevices.display.backBuffer);
 }
 
 TEST_F(BitmapSets, RefusedDeviceContextGivesTheSurfaceUncopied) {
     platform::faults::SetFailure(platform::faults::Failure::kDeviceContext, true);
     EXPECT_TRUE(LoadFightImages());
     platform::faults::ClearFailures();
-    platform::Surface* s = SurfaceTable[17];
+    platform::Surface* s = gDevices.surfaces[17];
     ASSERT_NE(s, nullptr);  // made, but the green picture never reached it
     platform::SurfaceLock lock;
     ASSERT_TRUE(platform::LockSurface(s, &lock));
@@ -166,17 +166,17 @@ TEST_F(BitmapSets, BuiltInBitmapOfTheNameComesBeforeTheFile) {
     LoadFightImages();
     platform::ClearResources();
     platform::SurfaceLock lock;
-    ASSERT_TRUE(platform::LockSurface(SurfaceTable[17], &lock));
+    ASSERT_TRUE(platform::LockSurface(gDevices.surfaces[17], &lock));
     EXPECT_EQ(lock.width, 2);
     EXPECT_EQ(lock.pixels[0], platform::NearestPaletteIndex(0x0000FF));
-    platform::UnlockSurface(SurfaceTable[17]);
-    EXPECT_EQ(platform::SurfaceWidth(SurfaceTable[19]), 4);  // the others still from their files
+    platform::UnlockSurface(gDevices.surfaces[17]);
+    EXPECT_EQ(platform::SurfaceWidth(gDevices.surfaces[19]), 4);  // the others still from their files
 }
 
 TEST_F(BitmapSets, LoadedPicturesKeepTheirSizeAndColours) {
     media_test::WriteBmp("zuvo_gazou/fight/Stage.bmp", 1400, 400, 0x0000FF);
     LoadFightImages();
-    platform::Surface* stage = SurfaceTable[FightSlots::kStage];
+    platform::Surface* stage = gDevices.surfaces[FightSlots::kStage];
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(platform::SurfaceWidth(stage), 1400);
     EXPECT_EQ(platform::SurfaceHeight(stage), 400);
@@ -198,9 +198,9 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
     };
     auto fileOf = [](int32_t slot) -> int32_t {
         platform::SurfaceLock lock;
-        if (SurfaceTable[slot] == nullptr || !platform::LockSurface(SurfaceTable[slot], &lock)) return -1;
+        if (gDevices.surfaces[slot] == nullptr || !platform::LockSurface(gDevices.surfaces[slot], &lock)) return -1;
         int32_t v = lock.pixels[0] - 10;
-        platform::UnlockSurface(SurfaceTable[slot]);
+        platform::UnlockSurface(gDevices.surfaces[slot]);
         return v;
     };
     struct Case {
@@ -224,8 +224,8 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
         }
         EXPECT_EQ(fileOf(9), c.sheet9File);
         EXPECT_EQ(fileOf(16), c.sheet9File);
-        EXPECT_NE(SurfaceTable[8], SurfaceTable[9]);  // a repeated file still gets its own surface
-        EXPECT_NE(SurfaceTable[3], SurfaceTable[10]);
+        EXPECT_NE(gDevices.surfaces[8], gDevices.surfaces[9]);  // a repeated file still gets its own surface
+        EXPECT_NE(gDevices.surfaces[3], gDevices.surfaces[10]);
     }
     EXPECT_FALSE(LoadCharacterSheets(0, SheetSide::kLeft));
     EXPECT_FALSE(LoadCharacterSheets(12, SheetSide::kRight));
@@ -233,17 +233,17 @@ TEST_F(BitmapSets, CharacterSheetsFollowTheirFolderLetterAndSheetNineRule) {
 
 TEST_F(BitmapSets, SheetLoaderReplacesOnlyItsSide) {
     LoadCharacterSheets(2, SheetSide::kLeft);
-    platform::Surface* right = SurfaceTable[10];
+    platform::Surface* right = gDevices.surfaces[10];
     std::filesystem::remove_all("zuvo_gazou/fight/p_horn");
     LoadCharacterSheets(2, SheetSide::kLeft);  // every file missing now
-    for (int32_t slot = 3; slot <= 9; ++slot) EXPECT_EQ(SurfaceTable[slot], nullptr) << slot;
-    EXPECT_EQ(SurfaceTable[10], right);
+    for (int32_t slot = 3; slot <= 9; ++slot) EXPECT_EQ(gDevices.surfaces[slot], nullptr) << slot;
+    EXPECT_EQ(gDevices.surfaces[10], right);
 }
 
 TEST_F(BitmapSets, ReleaseLeavesNoSurfaceBehind) {
     LoadPracticeImages();
     ReleaseSceneImages();
-    for (int32_t slot = 17; slot < kSurfaceSlotCount; ++slot) EXPECT_EQ(SurfaceTable[slot], nullptr);
+    for (int32_t slot = 17; slot < kSurfaceSlotCount; ++slot) EXPECT_EQ(gDevices.surfaces[slot], nullptr);
     ReleaseDD();
     EXPECT_EQ(platform::headless::LiveSurfaceCount(), 0);
 }
@@ -254,10 +254,11 @@ TEST(CellRects, GridsOf199And299PixelCells) {
         const platform::Rect& cell;
         platform::Rect expected;
     };
-    const Case cases[] = {{SpriteCells[0], {0, 0, 199, 199}},   {SpriteCells[5], {200, 200, 399, 399}},
-                          {SpriteCells[3], {600, 0, 799, 199}}, {SpriteCells[11], {600, 400, 799, 599}},
-                          {CutInCells[0], {0, 0, 299, 299}},    {CutInCells[1], {300, 0, 599, 299}},
-                          {CutInCells[3], {300, 300, 599, 599}}};
+    const Case cases[] = {
+        {gDevices.spriteCells[0], {0, 0, 199, 199}},   {gDevices.spriteCells[5], {200, 200, 399, 399}},
+        {gDevices.spriteCells[3], {600, 0, 799, 199}}, {gDevices.spriteCells[11], {600, 400, 799, 599}},
+        {gDevices.cutInCells[0], {0, 0, 299, 299}},    {gDevices.cutInCells[1], {300, 0, 599, 299}},
+        {gDevices.cutInCells[3], {300, 300, 599, 599}}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.cell.left, c.expected.left);
         EXPECT_EQ(c.cell.top, c.expected.top);

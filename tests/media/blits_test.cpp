@@ -21,14 +21,14 @@ protected:
         MediaTest::SetUp();
         ASSERT_TRUE(StartDD(nullptr));  // no bitmap files: every slot empty
         InitCellRects();
-        platform::FillRect(DisplayState::backBuffer, nullptr, kFill);
+        platform::FillRect(gDevices.display.backBuffer, nullptr, kFill);
     }
 
     // Puts a surface into the slot whose pixels are code(x, y), keyed on
     // magenta as the image sets key them.
     template <typename Code>
     void PatternSlot(int32_t slot, int32_t width, int32_t height, Code code) {
-        platform::Surface* s = platform::CreateOffscreenSurface(DisplayState::directDraw, width, height);
+        platform::Surface* s = platform::CreateOffscreenSurface(gDevices.display.directDraw, width, height);
         platform::SurfaceLock lock;
         ASSERT_TRUE(platform::LockSurface(s, &lock));
         for (int32_t y = 0; y < height; ++y)
@@ -36,13 +36,13 @@ protected:
         platform::UnlockSurface(s);
         platform::SetColorKey(s, platform::NearestPaletteIndex(kColorKeyMagenta));
         EmptySlot(slot);
-        SurfaceTable[slot] = s;
+        gDevices.surfaces[slot] = s;
     }
 
     struct Back {
         platform::SurfaceLock lock;
-        Back() { EXPECT_TRUE(platform::LockSurface(DisplayState::backBuffer, &lock)); }
-        ~Back() { platform::UnlockSurface(DisplayState::backBuffer); }
+        Back() { EXPECT_TRUE(platform::LockSurface(gDevices.display.backBuffer, &lock)); }
+        ~Back() { platform::UnlockSurface(gDevices.display.backBuffer); }
         uint8_t At(int32_t x, int32_t y) const { return lock.pixels[y * lock.pitch + x]; }
     };
 };
@@ -68,7 +68,7 @@ TEST_F(Blits, StageFollowsTheCameraAndTheShake) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cameraX * 100 + c.shakeX);
-        platform::FillRect(DisplayState::backBuffer, nullptr, kFill);
+        platform::FillRect(gDevices.display.backBuffer, nullptr, kFill);
         EXPECT_TRUE(DrawStage(c.cameraX, c.shakeY, c.shakeX));
         Back back;
         int32_t top = 50 + c.shakeY, bottom = 449 + c.shakeY;
@@ -109,7 +109,7 @@ TEST_F(Blits, FightersDrawTheirCellTheRightOneMirrored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::FillRect(DisplayState::backBuffer, nullptr, kFill);
+        platform::FillRect(gDevices.display.backBuffer, nullptr, kFill);
         p.sheet = c.sheet;
         EXPECT_TRUE(c.right ? DrawFighterRight(f, c.screenX) : DrawFighterLeft(f, c.screenX));
         Back back;

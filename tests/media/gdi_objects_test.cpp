@@ -21,40 +21,35 @@ protected:
 
 TEST_F(GdiTest, CreatesEveryHandleAndReleaseDeletesThem) {
     CreateGdiObjects();
-    for (void* handle : {static_cast<void*>(GdiObjects::PenSparkRed), static_cast<void*>(GdiObjects::PenGaugeFill),
-                         static_cast<void*>(GdiObjects::PenRule), static_cast<void*>(GdiObjects::PenSparkGray),
-                         static_cast<void*>(GdiObjects::PenGaugeBack), static_cast<void*>(GdiObjects::PenCursor),
-                         static_cast<void*>(GdiObjects::HudFont)}) {
-        EXPECT_NE(handle, nullptr);
-    }
-    EXPECT_EQ(GdiObjects::dc, nullptr);
+    for (platform::Pen* pen : gDevices.gdi.pens) EXPECT_NE(pen, nullptr);
+    EXPECT_NE(gDevices.gdi.HudFont, nullptr);
+    EXPECT_EQ(gDevices.gdi.dc, nullptr);
     ReleaseDD();
-    EXPECT_EQ(GdiObjects::PenSparkRed, nullptr);
-    EXPECT_EQ(GdiObjects::PenCursor, nullptr);
-    EXPECT_EQ(GdiObjects::HudFont, nullptr);
+    for (platform::Pen* pen : gDevices.gdi.pens) EXPECT_EQ(pen, nullptr);
+    EXPECT_EQ(gDevices.gdi.HudFont, nullptr);
 }
 
 TEST_F(GdiTest, PensDrawTheirWidthAndColour) {
     CreateGdiObjects();
     struct Case {
-        platform::Pen* pen;
+        HudPen pen;
         int32_t width;
-        platform::ColorRef colour;
+        platform::ColorRef colour;  // 0x00BBGGRR
     };
-    const Case cases[] = {{GdiObjects::PenSparkRed, 1, 0x0000FF},  {GdiObjects::PenGaugeFill, 7, 0x0000FF},
-                          {GdiObjects::PenRule, 4, 0x303030},      {GdiObjects::PenSparkGray, 1, 0x505050},
-                          {GdiObjects::PenGaugeBack, 7, 0xFFFFFF}, {GdiObjects::PenCursor, 3, 0xA0A0A0}};
+    const Case cases[] = {{HudPen::SparkRed, 1, 0x0000FF},  {HudPen::GaugeFill, 7, 0x0000FF},
+                          {HudPen::Rule, 4, 0x303030},      {HudPen::SparkGray, 1, 0x505050},
+                          {HudPen::GaugeBack, 7, 0xFFFFFF}, {HudPen::Cursor, 3, 0xA0A0A0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);
-        platform::FillRect(DisplayState::backBuffer, nullptr, 0);
-        platform::DeviceContext* dc = platform::GetSurfaceDC(DisplayState::backBuffer);
+        platform::FillRect(gDevices.display.backBuffer, nullptr, 0);
+        platform::DeviceContext* dc = platform::GetSurfaceDC(gDevices.display.backBuffer);
         ASSERT_NE(dc, nullptr);
-        platform::SelectPen(dc, c.pen);
+        platform::SelectPen(dc, gDevices.gdi.pens[PenIndex(c.pen)]);
         platform::MoveTo(dc, 100, 300);
         platform::LineTo(dc, 200, 300);  // horizontal: the width shows as rows
         int32_t rows = 0;
         for (int32_t y = 280; y < 320; ++y) rows += platform::GetPixel(dc, 150, y) == c.colour;
-        platform::ReleaseSurfaceDC(DisplayState::backBuffer, dc);
+        platform::ReleaseSurfaceDC(gDevices.display.backBuffer, dc);
         EXPECT_EQ(rows, c.width);
     }
 }
@@ -62,8 +57,8 @@ TEST_F(GdiTest, PensDrawTheirWidthAndColour) {
 // The pixels a 1-pixel outline sets, as (x, y) pairs.
 std::set<std::pair<int32_t, int32_t>> OutlinePixels(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t* endX,
                                                     int32_t* endY) {
-    platform::FillRect(DisplayState::backBuffer, nullptr, 0);
-    platform::DeviceContext* dc = platform::GetSurfaceDC(DisplayState::backBuffer);
+    platform::FillRect(gDevices.display.backBuffer, nullptr, 0);
+    platform::DeviceContext* dc = platform::GetSurfaceDC(gDevices.display.backBuffer);
     platform::Pen* pen = platform::CreatePen(1, 0xFFFFFF);
     platform::SelectPen(dc, pen);
     DrawRectOutline(dc, x1, y1, x2, y2);
@@ -72,7 +67,7 @@ std::set<std::pair<int32_t, int32_t>> OutlinePixels(int32_t x1, int32_t y1, int3
     for (int32_t y = 0; y < 60; ++y)
         for (int32_t x = 0; x < 60; ++x)
             if (platform::GetPixel(dc, x, y) == 0xFFFFFF) lit.insert({x, y});
-    platform::ReleaseSurfaceDC(DisplayState::backBuffer, dc);
+    platform::ReleaseSurfaceDC(gDevices.display.backBuffer, dc);
     platform::DeletePen(pen);
     return lit;
 }
@@ -102,13 +97,13 @@ TEST_F(GdiTest, OutlineDrawsFourEdgesBetweenTheCornersAsGiven) {
 
 TEST_F(GdiTest, FontIsAskedForByItsFace) {
     CreateGdiObjects();
-    ASSERT_NE(GdiObjects::HudFont, nullptr);
-    EXPECT_NE(platform::FontFamilyName(GdiObjects::HudFont), nullptr);
-    platform::DeviceContext* dc = platform::GetSurfaceDC(DisplayState::backBuffer);
-    platform::SelectFont(dc, GdiObjects::HudFont);
+    ASSERT_NE(gDevices.gdi.HudFont, nullptr);
+    EXPECT_NE(platform::FontFamilyName(gDevices.gdi.HudFont), nullptr);
+    platform::DeviceContext* dc = platform::GetSurfaceDC(gDevices.display.backBuffer);
+    platform::SelectFont(dc, gDevices.gdi.HudFont);
     int32_t w = 0, h = 0;
     EXPECT_TRUE(platform::TextExtent(dc, "ROUND", -1, &w, &h));
-    platform::ReleaseSurfaceDC(DisplayState::backBuffer, dc);
+    platform::ReleaseSurfaceDC(gDevices.display.backBuffer, dc);
     EXPECT_EQ(h, 16);
 }
 

@@ -32,8 +32,8 @@ protected:
     // The music start of the form's show handler.
     static void StartLikeTheForm() {
         StartDM(nullptr);
-        LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid");
-        LoadMusicPair(MusicState::slots[2], MusicState::slots[3], "MUSIC1.mid", "MUSIC5.mid");
+        LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid");
+        LoadMusicPair(gDevices.music.slots[2], gDevices.music.slots[3], "MUSIC1.mid", "MUSIC5.mid");
         PlayMusicTrack(1);
     }
     // Idle passes of 40 ms for ms milliseconds, each polling first.
@@ -54,7 +54,7 @@ protected:
 TEST_F(Music, PlaylistLoopsAndMovesOnOnlyAtANaturalEnd) {
     StartLikeTheForm();
     EXPECT_TRUE(media_test::MessageTexts().empty());
-    EXPECT_EQ(MusicState::slots[0].length, 1536);  // as the segment reports it
+    EXPECT_EQ(gDevices.music.slots[0].length, 1536);  // as the segment reports it
     EXPECT_EQ(Playing(), "MUSIC3.mid");
     RunFor(960);
     EXPECT_EQ(Playing(), "MUSIC3.mid");
@@ -63,7 +63,7 @@ TEST_F(Music, PlaylistLoopsAndMovesOnOnlyAtANaturalEnd) {
     for (int32_t k = 0; k < 4; ++k) {
         RunFor(lengths[k] - (k == 0 ? 960 : 0));
         EXPECT_EQ(Playing(), order[k]);
-        EXPECT_EQ(MusicTrack, (k + 1) % 4 + 1);
+        EXPECT_EQ(gDevices.musicTrack, (k + 1) % 4 + 1);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Music, KeysJumpToATrackAndAStopIsNoEnd) {
     ASSERT_EQ(platform::headless::MusicEvents().size(), 2u);
     EXPECT_EQ(platform::headless::MusicEvents()[0].kind, MusicEventKind::kStopAll);
     EXPECT_EQ(platform::headless::MusicEvents()[1].fileName, "MUSIC1.mid");
-    EXPECT_EQ(MusicTrack, 3);
+    EXPECT_EQ(gDevices.musicTrack, 3);
     RunFor(2960);
     EXPECT_EQ(Playing(), "MUSIC1.mid");
     EXPECT_EQ(Count(MusicEventKind::kEnd), 0);  // the stopped MUSIC3 never ended
@@ -93,12 +93,12 @@ TEST_F(Music, MissingFirstFileEmptiesItsPairAndTheLoopStandsStill) {
     std::filesystem::remove("MUSIC3.mid");
     StartLikeTheForm();
     EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{kLoadFailed});
-    EXPECT_EQ(MusicState::slots[0].segment, nullptr);
-    EXPECT_EQ(MusicState::slots[1].segment, nullptr);  // MUSIC4.mid not even tried
-    EXPECT_NE(MusicState::slots[2].segment, nullptr);
-    EXPECT_NE(MusicState::slots[3].segment, nullptr);
+    EXPECT_EQ(gDevices.music.slots[0].segment, nullptr);
+    EXPECT_EQ(gDevices.music.slots[1].segment, nullptr);  // MUSIC4.mid not even tried
+    EXPECT_NE(gDevices.music.slots[2].segment, nullptr);
+    EXPECT_NE(gDevices.music.slots[3].segment, nullptr);
     EXPECT_EQ(Playing(), "");
-    EXPECT_EQ(MusicTrack, 1);
+    EXPECT_EQ(gDevices.musicTrack, 1);
     RunFor(10000);
     EXPECT_EQ(Playing(), "");
 
@@ -109,7 +109,7 @@ TEST_F(Music, MissingFirstFileEmptiesItsPairAndTheLoopStandsStill) {
     for (Key k : {Key{2, ""}, Key{1, ""}, Key{3, "MUSIC1.mid"}, Key{4, "MUSIC5.mid"}}) {
         SwitchMusicTrack(k.track);
         EXPECT_EQ(Playing(), k.plays) << k.track;
-        EXPECT_EQ(MusicTrack, k.track);
+        EXPECT_EQ(gDevices.musicTrack, k.track);
     }
 }
 
@@ -133,10 +133,10 @@ TEST_F(Music, EachRefusedLoadStepStopsThePair) {
         media_test::ResetMediaAndBackend();
         ASSERT_EQ(StartDM(nullptr), 1);
         platform::faults::SetFailureAfter(c.failure, c.successes);
-        EXPECT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid"), 0);
+        EXPECT_EQ(LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid"), 0);
         EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(MusicState::slots[0].segment != nullptr, c.firstKept);
-        EXPECT_EQ(MusicState::slots[1].segment != nullptr, c.secondKept);
+        EXPECT_EQ(gDevices.music.slots[0].segment != nullptr, c.firstKept);
+        EXPECT_EQ(gDevices.music.slots[1].segment != nullptr, c.secondKept);
     }
     media_test::ResetMediaAndBackend();
     EXPECT_EQ(platform::headless::LiveSegmentCount(), 0);
@@ -144,12 +144,12 @@ TEST_F(Music, EachRefusedLoadStepStopsThePair) {
 
 TEST_F(Music, PairWithAbsentNamesLoadsWhatIsNamed) {
     ASSERT_EQ(StartDM(nullptr), 1);
-    EXPECT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", nullptr), 1);
-    EXPECT_EQ(LoadMusicPair(MusicState::slots[2], MusicState::slots[3], nullptr, "MUSIC5.mid"), 1);
-    EXPECT_NE(MusicState::slots[0].segment, nullptr);
-    EXPECT_EQ(MusicState::slots[1].segment, nullptr);
-    EXPECT_EQ(MusicState::slots[2].segment, nullptr);
-    EXPECT_NE(MusicState::slots[3].segment, nullptr);
+    EXPECT_EQ(LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", nullptr), 1);
+    EXPECT_EQ(LoadMusicPair(gDevices.music.slots[2], gDevices.music.slots[3], nullptr, "MUSIC5.mid"), 1);
+    EXPECT_NE(gDevices.music.slots[0].segment, nullptr);
+    EXPECT_EQ(gDevices.music.slots[1].segment, nullptr);
+    EXPECT_EQ(gDevices.music.slots[2].segment, nullptr);
+    EXPECT_NE(gDevices.music.slots[3].segment, nullptr);
 }
 
 TEST_F(Music, StartFailuresStopAtTheirStep) {
@@ -172,24 +172,24 @@ TEST_F(Music, StartFailuresStopAtTheirStep) {
         EXPECT_EQ(media_test::MessageTexts(), c.messages);
         platform::faults::ClearFailures();
         // The show handler goes on regardless; the shutdown cleans up.
-        LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid");
+        LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid");
         PlayMusicTrack(1);
         PollMusic();
         EXPECT_EQ(StopMusic(), 1);
         EXPECT_EQ(CloseDM(), 1);
-        EXPECT_EQ(MusicState::performance, nullptr);
-        EXPECT_EQ(MusicState::loader, nullptr);
+        EXPECT_EQ(gDevices.music.performance, nullptr);
+        EXPECT_EQ(gDevices.music.loader, nullptr);
         EXPECT_EQ(platform::headless::LiveSegmentCount(), 0);
     }
 }
 
 TEST_F(Music, WithoutAPerformanceThePlaylistDoesNothing) {
-    MusicTrack = 2;
+    gDevices.musicTrack = 2;
     PlayMusicTrack(3);
     SwitchMusicTrack(4);
     EXPECT_EQ(PollMusic(), 1);
-    EXPECT_EQ(MusicTrack, 2);
-    EXPECT_EQ(LoadMusicPair(MusicState::slots[0], MusicState::slots[1], "MUSIC3.mid", "MUSIC4.mid"), 0);
+    EXPECT_EQ(gDevices.musicTrack, 2);
+    EXPECT_EQ(LoadMusicPair(gDevices.music.slots[0], gDevices.music.slots[1], "MUSIC3.mid", "MUSIC4.mid"), 0);
     EXPECT_EQ(StopMusic(), 1);
     EXPECT_EQ(CloseDM(), 1);
     EXPECT_TRUE(media_test::MessageTexts().empty());
@@ -216,8 +216,8 @@ TEST_F(Music, ShutdownReportsRefusedStepsAndGoesOn) {
     const std::vector<std::string> expected = {"演奏停止失敗", kUnload,       kUnload + "3",
                                                kUnload,        kUnload + "4", "IDirectMusicPerformance::CloseDown失敗"};
     EXPECT_EQ(media_test::MessageTexts(), expected);
-    EXPECT_EQ(MusicState::performance, nullptr);
-    EXPECT_EQ(MusicState::slots[2].segment, nullptr);
+    EXPECT_EQ(gDevices.music.performance, nullptr);
+    EXPECT_EQ(gDevices.music.slots[2].segment, nullptr);
     EXPECT_EQ(platform::headless::LiveSegmentCount(), 0);
 }
 

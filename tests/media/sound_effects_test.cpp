@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ protected:
     }
     static int32_t MadeBuffers() {
         int32_t n = 0;
-        for (platform::SoundBuffer* b : SoundBuffers) n += b != nullptr;
+        for (platform::SoundBuffer* b : gDevices.soundBuffers) n += b != nullptr;
         return n;
     }
 
@@ -65,7 +66,7 @@ protected:
 TEST_F(Sound, StartFillsAllFifteenBuffersWithTheirSounds) {
     EXPECT_TRUE(StartDS(nullptr));
     EXPECT_TRUE(media_test::MessageTexts().empty());
-    EXPECT_EQ(SoundState::ready, 1);
+    EXPECT_EQ(gDevices.sound.ready, 1);
     EXPECT_EQ(MadeBuffers(), 15);
     platform::PcmFormat mix = platform::headless::PrimaryFormat();
     EXPECT_EQ(mix.channels, 2);
@@ -73,18 +74,25 @@ TEST_F(Sound, StartFillsAllFifteenBuffersWithTheirSounds) {
     EXPECT_EQ(mix.bitsPerSample, 16);
     EXPECT_EQ(mix.blockAlign, 4);
     EXPECT_EQ(mix.averageBytesPerSecond, 176400u);
+    const char* const madeFrom[] = {
+        "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // left player
+        "P_HIT",    "P_COUNTER", "P_SWITCH", "P_GUARD", "P_ATTACK1", "P_CRUSH",  // right player
+        "P_DECIDE", "P_SELECT",  "P_AHHH",                                       // menus
+    };
+    ASSERT_EQ(std::size(madeFrom), static_cast<size_t>(kSoundBufferCount));
     for (int32_t k = 0; k < kSoundBufferCount; ++k) {
-        SCOPED_TRACE(kSoundResourceNames[k]);
+        SCOPED_TRACE(madeFrom[k]);
+        EXPECT_STREQ(SoundResourceName(k), madeFrom[k]);
         WaveFormat format;
         const uint8_t* samples = nullptr;
         uint32_t bytes = 0;
-        ASSERT_TRUE(FindWaveResource(kSoundResourceNames[k], &format, &samples, &bytes));
-        const std::vector<uint8_t>* held = platform::headless::SoundBufferSamples(SoundBuffers[k]);
+        ASSERT_TRUE(FindWaveResource(madeFrom[k], &format, &samples, &bytes));
+        const std::vector<uint8_t>* held = platform::headless::SoundBufferSamples(gDevices.soundBuffers[k]);
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(*held, std::vector<uint8_t>(samples, samples + bytes));
-        EXPECT_EQ(platform::headless::SoundBufferId(SoundBuffers[k]), k);  // made in table order
+        EXPECT_EQ(platform::headless::SoundBufferId(gDevices.soundBuffers[k]), k);  // made in table order
     }
-    EXPECT_NE(SoundBuffers[0], SoundBuffers[6]);  // each player has buffers of their own
+    EXPECT_NE(gDevices.soundBuffers[0], gDevices.soundBuffers[6]);  // each player has buffers of their own
 }
 
 TEST_F(Sound, DeviceStartFailuresLeaveTheGameSilent) {
@@ -104,15 +112,15 @@ TEST_F(Sound, DeviceStartFailuresLeaveTheGameSilent) {
         EXPECT_TRUE(StartDS(nullptr));
         EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{c.message});
         for (const auto& m : platform::headless::ShownMessages()) EXPECT_EQ(m.caption, "Error");
-        EXPECT_EQ(SoundState::ready, 0);
+        EXPECT_EQ(gDevices.sound.ready, 0);
         EXPECT_EQ(MadeBuffers(), 0);
         EXPECT_EQ(platform::headless::SoundDeviceOpen(), c.deviceHeld);
-        PlayEffect(SoundBuffers[kSoundDecide]);
-        StopEffect(SoundBuffers[kSoundDecide]);
+        PlayEffect(gDevices.soundBuffers[kSoundDecide]);
+        StopEffect(gDevices.soundBuffers[kSoundDecide]);
         EXPECT_TRUE(platform::headless::SoundEvents().empty());
         EXPECT_TRUE(ReleaseDS());
         EXPECT_FALSE(platform::headless::SoundDeviceOpen());
-        EXPECT_EQ(SoundState::device, nullptr);
+        EXPECT_EQ(gDevices.sound.device, nullptr);
     }
 }
 
@@ -120,7 +128,7 @@ TEST_F(Sound, RefusedMixFormatIsReportedAndTheBuffersAreMadeAnyway) {
     platform::faults::SetFailure(Failure::kPrimarySoundFormat, true);
     EXPECT_TRUE(StartDS(nullptr));
     EXPECT_EQ(media_test::MessageTexts(), std::vector<std::string>{"プライマリ・バッファのフォーマット設定に失敗"});
-    EXPECT_EQ(SoundState::ready, 1);
+    EXPECT_EQ(gDevices.sound.ready, 1);
     EXPECT_EQ(MadeBuffers(), 15);
 }
 
@@ -155,7 +163,7 @@ TEST_F(Sound, MissingOrBadResourcesAreReportedPerBuffer) {
         EXPECT_EQ(media_test::MessageTexts(), c.messages);
         for (int32_t k = 0; k < kSoundBufferCount; ++k) {
             bool empty = std::find(c.emptyEntries.begin(), c.emptyEntries.end(), k) != c.emptyEntries.end();
-            EXPECT_EQ(SoundBuffers[k] == nullptr, empty) << k;
+            EXPECT_EQ(gDevices.soundBuffers[k] == nullptr, empty) << k;
         }
     }
 }
@@ -175,8 +183,8 @@ TEST_F(Sound, FormatTheDeviceCannotPlayFailsOnlyThatBuffer) {
     UseResources(entries);
     EXPECT_TRUE(StartDS(nullptr));
     EXPECT_EQ(media_test::MessageTexts(), (std::vector<std::string>{kBuffer, kBuffer}));
-    EXPECT_EQ(SoundBuffers[3], nullptr);
-    EXPECT_EQ(SoundBuffers[9], nullptr);
+    EXPECT_EQ(gDevices.soundBuffers[3], nullptr);
+    EXPECT_EQ(gDevices.soundBuffers[9], nullptr);
     EXPECT_EQ(MadeBuffers(), 13);
 }
 
@@ -184,7 +192,7 @@ TEST_F(Sound, DeviceRefusingTheLastBufferFailsTheStart) {
     platform::faults::SetFailureAfter(Failure::kSoundBuffer, 14);
     EXPECT_FALSE(StartDS(nullptr));
     EXPECT_EQ(media_test::MessageTexts(), (std::vector<std::string>{kBuffer, kSecondary}));
-    EXPECT_EQ(SoundBuffers[kSoundAhhh], nullptr);
+    EXPECT_EQ(gDevices.soundBuffers[kSoundAhhh], nullptr);
     EXPECT_EQ(MadeBuffers(), 14);
 }
 
@@ -200,7 +208,7 @@ TEST_F(Sound, BufferThatCannotBeLockedStaysUnfilled) {
         const uint8_t* samples = nullptr;
         uint32_t bytes = 0;
         ASSERT_TRUE(FindWaveResource("P_HIT", &format, &samples, &bytes));
-        EXPECT_NE(*platform::headless::SoundBufferSamples(SoundBuffers[0]),
+        EXPECT_NE(*platform::headless::SoundBufferSamples(gDevices.soundBuffers[0]),
                   std::vector<uint8_t>(samples, samples + bytes));
     }
 }
@@ -208,12 +216,12 @@ TEST_F(Sound, BufferThatCannotBeLockedStaysUnfilled) {
 TEST_F(Sound, PlayRestartsFromTheStartAndPlayersSoundTogether) {
     ASSERT_TRUE(StartDS(nullptr));
     platform::headless::ClearSoundEvents();
-    PlayEffect(SoundBuffers[kSoundLeftSet + kSoundHit]);
+    PlayEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);
     platform::headless::AdvanceClockMs(100);
-    PlayEffect(SoundBuffers[kSoundLeftSet + kSoundHit]);  // again while it sounds
-    PlayEffect(SoundBuffers[kSoundRightSet + kSoundHit]);
-    EXPECT_TRUE(platform::SoundIsPlaying(SoundBuffers[kSoundLeftSet + kSoundHit]));
-    EXPECT_TRUE(platform::SoundIsPlaying(SoundBuffers[kSoundRightSet + kSoundHit]));
+    PlayEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);  // again while it sounds
+    PlayEffect(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]);
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]));
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]));
     int32_t plays = 0;
     for (const auto& e : platform::headless::SoundEvents()) {
         if (e.kind != platform::headless::SoundEventKind::kPlay) continue;
@@ -222,16 +230,16 @@ TEST_F(Sound, PlayRestartsFromTheStartAndPlayersSoundTogether) {
     }
     EXPECT_EQ(plays, 3);
 
-    StopEffect(SoundBuffers[kSoundLeftSet + kSoundHit]);
-    EXPECT_FALSE(platform::SoundIsPlaying(SoundBuffers[kSoundLeftSet + kSoundHit]));
-    EXPECT_TRUE(platform::SoundIsPlaying(SoundBuffers[kSoundRightSet + kSoundHit]));
+    StopEffect(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]);
+    EXPECT_FALSE(platform::SoundIsPlaying(gDevices.soundBuffers[kLeftPlayerSounds.EntryForHit(kHitCodeLight)]));
+    EXPECT_TRUE(platform::SoundIsPlaying(gDevices.soundBuffers[kRightPlayerSounds.EntryForHit(kHitCodeLight)]));
 
     // Shutdown order: effects released by the caller, then the device.
-    for (platform::SoundBuffer*& b : SoundBuffers) ReleaseEffect(b);
+    for (platform::SoundBuffer*& b : gDevices.soundBuffers) ReleaseEffect(b);
     EXPECT_EQ(platform::headless::LiveSoundBufferCount(), 0);
     EXPECT_TRUE(ReleaseDS());
-    EXPECT_EQ(SoundState::primary, nullptr);
-    PlayEffect(SoundBuffers[0]);  // nothing left: silent, no crash
+    EXPECT_EQ(gDevices.sound.primary, nullptr);
+    PlayEffect(gDevices.soundBuffers[0]);  // nothing left: silent, no crash
 }
 
 TEST(PlayerSoundSet, HitCodesChooseTheirBuffer) {

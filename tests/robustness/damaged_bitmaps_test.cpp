@@ -113,9 +113,9 @@ TourRecord Tour() {
     tour.observe = [&r](const GameContext& gc, int64_t inScene) {
         if (gc.scene == kSceneFight && inScene == 3 && r.fightSlotsLoaded < 0) {
             r.fightSlotsLoaded = 0;
-            for (platform::Surface* s : SurfaceTable) r.fightSlotsLoaded += s != nullptr ? 1 : 0;
+            for (platform::Surface* s : gDevices.surfaces) r.fightSlotsLoaded += s != nullptr ? 1 : 0;
             for (const SlotFile& f : kFightSlots) {
-                platform::Surface* s = SurfaceTable[f.slot];
+                platform::Surface* s = gDevices.surfaces[f.slot];
                 r.fightSlotSizes.emplace_back(platform::SurfaceWidth(s), platform::SurfaceHeight(s));
             }
         }

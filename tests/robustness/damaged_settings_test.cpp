@@ -72,7 +72,7 @@ TEST_P(DamagedSettings, DefaultsOrTheValuesAsReadAndTheGamePlays) {
     ASSERT_TRUE(director.Play(1000));
     EXPECT_EQ(gLeft.deadZone, c.deadZoneLeft);
     EXPECT_EQ(gRight.deadZone, c.deadZoneRight);
-    EXPECT_EQ(gForm1.context.gameSpeed, c.gameSpeed);
+    EXPECT_EQ(gMatch.context.gameSpeed, c.gameSpeed);
     EXPECT_EQ(director.period, c.practicePeriod);
     EXPECT_EQ(FolderChanges(before, ReadFolderState(folder())),
               (std::vector<std::string>{"+player1.jba", "+player2.jba"}));

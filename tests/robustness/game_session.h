@@ -198,7 +198,7 @@ private:
             hl::SetJoystickPosition(id, centred);
         }
         stickTapped_.clear();
-        GameContext& gc = gForm1.context;
+        GameContext& gc = gMatch.context;
         if (scenes_.empty() || gc.scene != scenes_.back()) {
             scenes_.push_back(gc.scene);
             inScene_ = 0;
@@ -236,7 +236,7 @@ protected:
         if (gc.scene == kSceneSelect && inScene == 4) Tap(platform::kKeyH);
         if (gc.scene == kScenePractice && inScene == 5) {
             period = gc.frameTimer.period;
-            stageSlotWidth = platform::SurfaceWidth(SurfaceTable[PracticeSlots::kStage]);
+            stageSlotWidth = platform::SurfaceWidth(gDevices.surfaces[PracticeSlots::kStage]);
             Stop();
         }
     }

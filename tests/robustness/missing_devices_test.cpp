@@ -96,7 +96,7 @@ TEST_F(MissingDevices, MissingMusicFilesPlayNothingAndTheGameGoesOn) {
 
 TEST_F(MissingDevices, NoJoystickLeavesTheKeyConfigurationByEscWithoutSaving) {
     TourDirector tour = PlayTour();
-    EXPECT_EQ(gForm1.context.joystickCount, 0);
+    EXPECT_EQ(gMatch.context.joystickCount, 0);
     EXPECT_EQ(ReadBytes(folder() / "player1.jba"), DefaultMapFile());
     EXPECT_EQ(ReadBytes(folder() / "player2.jba"), DefaultMapFile());
     EXPECT_TRUE(hl::ShownMessages().empty()) << hl::ShownMessages().front().text;
@@ -109,7 +109,7 @@ TEST_F(MissingDevices, OneJoystickPlaysPlayerOneAndSavesOnlyItsMap) {
     TourDirector::Options options;
     options.leftOnJoystick = true;
     PlayTour(options);
-    EXPECT_EQ(gForm1.context.joystickCount, 1);
+    EXPECT_EQ(gMatch.context.joystickCount, 1);
     // The configuration moved button 1 from guard on to its next value.
     EXPECT_NE(ReadBytes(folder() / "player1.jba"), DefaultMapFile());
     EXPECT_EQ(ReadBytes(folder() / "player2.jba"), DefaultMapFile());
@@ -122,7 +122,7 @@ TEST_F(MissingDevices, OnlyJoystickTwoCountsOneButNobodyCanConfirm) {
     TourDirector::Options options;
     options.rightOnJoystick = true;
     PlayTour(options);
-    EXPECT_EQ(gForm1.context.joystickCount, 1);
+    EXPECT_EQ(gMatch.context.joystickCount, 1);
     EXPECT_EQ(ReadBytes(folder() / "player1.jba"), DefaultMapFile());
     EXPECT_EQ(ReadBytes(folder() / "player2.jba"), DefaultMapFile());
 }

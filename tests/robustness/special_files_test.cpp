@@ -196,7 +196,7 @@ TEST_P(SpecialFilesInTheGame, GameStartsAndPlaysWithTheMissingFileRules) {
     EXPECT_EQ(loadFailures, 1);
     EXPECT_EQ(gLeft.deadZone, 1800);
     EXPECT_EQ(gRight.deadZone, 1800);
-    EXPECT_EQ(gForm1.context.gameSpeed, 3);
+    EXPECT_EQ(gMatch.context.gameSpeed, 3);
     EXPECT_EQ(director.period, 30);
     EXPECT_EQ(FolderChanges(before, ReadFolderState(folder())),
               (std::vector<std::string>{"+player1.jba", "+player2.jba"}));

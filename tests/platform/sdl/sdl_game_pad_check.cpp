@@ -74,7 +74,7 @@ private:
     static void Idle(void* self, bool* wait) {
         auto* player = static_cast<PadPlayer*>(self);
         *wait = false;
-        player->Step(zuvo::gForm1.context);
+        player->Step(zuvo::gMatch.context);
         if (!platform::FormIsClosed()) player->gameIdle_(player->gameIdleContext_, wait);
     }
 
@@ -190,7 +190,7 @@ TEST(SdlGamePad, HatMovesTheMenuCursorAndTheFighter) {
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(device);
 
-    EXPECT_EQ(zuvo::gForm1.context.joystickCount, 1);
+    EXPECT_EQ(zuvo::gMatch.context.joystickCount, 1);
     EXPECT_EQ(player.modeAtMenu, zuvo::kModeArcadeLevel2);
     EXPECT_EQ(player.modeAfterDown, zuvo::kModeArcadeLevel1) << "hat down moves the cursor down";
     EXPECT_EQ(player.modeAfterUp, zuvo::kModeArcadeLevel2) << "hat up moves it back";

@@ -146,7 +146,7 @@ private:
     static void Idle(void* self, bool* wait) {
         auto* player = static_cast<Player*>(self);
         *wait = false;
-        player->Step(zuvo::gForm1.context);
+        player->Step(zuvo::gMatch.context);
         if (!platform::FormIsClosed()) player->gameIdle_(player->gameIdleContext_, wait);
     }
 
