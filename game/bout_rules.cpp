@@ -2,7 +2,6 @@
 // ordered fight step, ring-outs, the practice step, the intro's banners and
 // the result scene's victory pose.
 #include "fighters/attack_resolution.h"
-#include "fighters/random.h"
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
@@ -32,13 +31,13 @@ bool IsHit(int32_t code) { return code >= kHitCodeLight && code <= kHitCodeKnock
 bool IsCounterHit(int32_t code) { return code >= kHitCodeCounterLight && code <= kHitCodeCounterKnockDown; }
 
 // A fighter shakes the frozen stage while stunned or reeling (kinds 3-12).
-void ShakeFor(const Fighter& f, int32_t* shakeY, int32_t* shakeX) {
+void ShakeFor(const Fighter& f, RandomGenerator& random, int32_t* shakeY, int32_t* shakeX) {
     const int32_t kind = f.Current().kind;
     if (kind < kKindGuard || kind > kKindStagger) return;
     const int32_t m = f.stunFrames - f.tick;
     const int32_t size = *shakeY < 0 ? -*shakeY : *shakeY;
     if (size < m) *shakeY = f.tick / 2 == 0 ? -m / 3 : m / 3;
-    const int32_t r = Rand() % 9;
+    const int32_t r = random.Next() % 9;
     *shakeX = r == 0 ? 0 : (r <= 4 ? -kShakeShift : kShakeShift);
 }
 
@@ -64,8 +63,8 @@ void GameContext::FightFrame() {
         return;
     }
     // Frozen: nothing moves, only the stage shakes.
-    ShakeFor(gLeft, &shakeY, &shakeX);
-    ShakeFor(gRight, &shakeY, &shakeX);
+    ShakeFor(gLeft, gMatch.random, &shakeY, &shakeX);
+    ShakeFor(gRight, gMatch.random, &shakeY, &shakeX);
     // The count starts at 0 only after a bout's set-up, so a bout's first
     // freeze lasts one frame longer than the later ones.
     if (hitStopCount == hitStop) {
@@ -82,19 +81,19 @@ void GameContext::ReadBothInputs() {
     if (rightDone != 1) gRight.CommandToLink();
 }
 
-void GameContext::ResolveAttacks() { zuvo::ResolveAttacks(gLeft, gRight, leftHitCode, rightHitCode); }
+void GameContext::ResolveAttacks() { zuvo::ResolveAttacks(gLeft, gRight, gMatch.random, leftHitCode, rightHitCode); }
 
 void GameContext::StepBothAndResolve() {
     // Stunned fighters run their stun; the others step their phase.
     if (gLeft.Current().kind >= kKindGuardStun && gLeft.Current().kind <= kKindKnockDownStun) {
         leftDone = gLeft.StepStun();
     } else {
-        leftHitCode = gLeft.Step(gRight);
+        leftHitCode = gLeft.Step(gRight, gMatch.random);
     }
     if (gRight.Current().kind >= kKindGuardStun && gRight.Current().kind <= kKindKnockDownStun) {
         rightDone = gRight.StepStun();
     } else {
-        rightHitCode = gRight.Step(gLeft);
+        rightHitCode = gRight.Step(gLeft, gMatch.random);
     }
     PlayLeftHitSound(leftHitCode);
     PlayRightHitSound(rightHitCode);

@@ -93,10 +93,10 @@ inline FrameCodes StepFightFrame() {
     if (gRight.cpuLevel != 0) gRight.CpuUpdatePressing(gLeft);
     FrameCodes codes = {0, 0, 0, 0};
     if (InStun(gLeft)) gLeft.StepStun();
-    else codes.leftCue = gLeft.Step(gRight);
+    else codes.leftCue = gLeft.Step(gRight, gMatch.random);
     if (InStun(gRight)) gRight.StepStun();
-    else codes.rightCue = gRight.Step(gLeft);
-    ResolveAttacks(gLeft, gRight, codes.leftHitCode, codes.rightHitCode);
+    else codes.rightCue = gRight.Step(gLeft, gMatch.random);
+    ResolveAttacks(gLeft, gRight, gMatch.random, codes.leftHitCode, codes.rightHitCode);
     return codes;
 }
 
@@ -158,10 +158,10 @@ inline Report Run(const Pairing& p, int32_t frames) {
         int32_t leftCue = 0;
         int32_t rightCue = 0;
         if (InStun(gLeft)) gLeft.StepStun();
-        else leftCue = gLeft.Step(gRight);
+        else leftCue = gLeft.Step(gRight, gMatch.random);
         detail::CheckFighter(report, gLeft, "left", "after its step");
         if (InStun(gRight)) gRight.StepStun();
-        else rightCue = gRight.Step(gLeft);
+        else rightCue = gRight.Step(gLeft, gMatch.random);
         detail::CheckFighter(report, gRight, "right", "after its step");
         // Stepping takes life only down to a ceiling that a guarded
         // knock-down left below it.
@@ -174,7 +174,7 @@ inline Report Run(const Pairing& p, int32_t frames) {
         const int32_t rightLifeStepped = gRight.life;
         int32_t leftHitCode = 0;
         int32_t rightHitCode = 0;
-        ResolveAttacks(gLeft, gRight, leftHitCode, rightHitCode);
+        ResolveAttacks(gLeft, gRight, gMatch.random, leftHitCode, rightHitCode);
         detail::CheckFighter(report, gLeft, "left", "after the resolution");
         detail::CheckFighter(report, gRight, "right", "after the resolution");
         if (gLeft.life > leftLifeStepped || gRight.life > rightLifeStepped)

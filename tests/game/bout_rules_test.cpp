@@ -98,13 +98,13 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     gRight.Current().kind = kKindStand;
     gc.hitStop = 5;
     const int32_t leftX = gLeft.x;
-    RandomGenerator expected = gRandom;
+    RandomGenerator expected = gMatch.random;
     const int32_t r = expected.Next() % 9;
     gc.FightFrame();
     EXPECT_EQ(gc.shakeY, -10);  // lifted by a third of the remaining stun
     EXPECT_EQ(gc.shakeX, r == 0 ? 0 : (r <= 4 ? -6 : 6));
-    EXPECT_EQ(gRandom.seed, expected.seed);  // one draw: the right fighter stands
-    EXPECT_EQ(gLeft.x, leftX);               // nothing moves
+    EXPECT_EQ(gMatch.random.seed, expected.seed);  // one draw: the right fighter stands
+    EXPECT_EQ(gLeft.x, leftX);                     // nothing moves
 
     // Later in the stun the stage is lowered; a second stunned fighter draws
     // again even when its offset is not taken.
@@ -116,7 +116,7 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     expected.Next();
     gc.FightFrame();
     EXPECT_EQ(gc.shakeY, 9);
-    EXPECT_EQ(gRandom.seed, expected.seed);
+    EXPECT_EQ(gMatch.random.seed, expected.seed);
     // The right's offset replaces the left's only when the left's size is
     // below the right's remaining stun.
     gRight.stunFrames = 10;
