@@ -24,6 +24,7 @@
 #include "fighters/roster_dispatch.h"
 #include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/input_poll.h"
 #include "platform/app.h"
 #include "platform/core/frame_convert.h"
 #include "platform/headless_app.h"
@@ -123,7 +124,7 @@ void OnPass(void* context, int64_t pass) {
                 break;
             }
             case Part::kLogic:
-                gc.FightFrame();
+                gc.FightFrame(zuvo::PollFrameInput());
                 gc.FightExit();
                 break;
             case Part::kDrawing:

@@ -4,6 +4,7 @@
 // holds exactly two, static for the whole run.
 #include <cstdint>
 
+#include "fighters/frame_input.h"
 #include "fighters/random.h"
 
 namespace zuvo {
@@ -271,9 +272,11 @@ struct Fighter {
 
     // Input (input.cpp).
     void ReadJoystickSettings(int32_t joystickId);
-    void ReadInput(int32_t joystickId, int32_t pressEdgeOnly);
-    void ReadKeyboardLeft(int32_t pressEdgeOnly);
-    void ReadKeyboardRight(int32_t pressEdgeOnly);
+    // One poll of this player: its joystick in the frame's input, or its
+    // keys there when the joystick did not answer.
+    void ReadInput(const FrameInput& input, int32_t joystickId, int32_t pressEdgeOnly);
+    void ReadKeyboardLeft(const FrameInput& input, int32_t pressEdgeOnly);
+    void ReadKeyboardRight(const FrameInput& input, int32_t pressEdgeOnly);
     void PressAction(int32_t action);
     void CommandToLink();
 

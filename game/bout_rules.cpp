@@ -55,11 +55,11 @@ void StartEffects(GameContext& gc, BoxEffectSet& sparks, int32_t side, int32_t c
 
 }  // namespace
 
-void GameContext::FightFrame() {
+void GameContext::FightFrame(const FrameInput& input) {
     shakeY = 0;
     shakeX = 0;
     if (hitStop == 0) {
-        FightStep();
+        FightStep(input);
         return;
     }
     // Frozen: nothing moves, only the stage shakes.
@@ -74,9 +74,9 @@ void GameContext::FightFrame() {
     hitStopCount += 1;
 }
 
-void GameContext::ReadBothInputs() {
-    if (leftDone != 1) gLeft.ReadInput(0, 0);
-    if (rightDone != 1) gRight.ReadInput(1, 0);
+void GameContext::ReadBothInputs(const FrameInput& input) {
+    if (leftDone != 1) gLeft.ReadInput(input, 0, 0);
+    if (rightDone != 1) gRight.ReadInput(input, 1, 0);
     if (leftDone != 1) gLeft.CommandToLink();
     if (rightDone != 1) gRight.CommandToLink();
 }
@@ -146,20 +146,20 @@ void GameContext::ApplyRingOuts() {
     }
 }
 
-void GameContext::FightStep() {
+void GameContext::FightStep(const FrameInput& input) {
     if (gLeft.cpuLevel != 0) gLeft.CpuUpdatePressing(gRight);
     if (gRight.cpuLevel != 0) gRight.CpuUpdatePressing(gLeft);
     leftSparks.Advance();
     rightSparks.Advance();
     leftHitCode = 0;
     rightHitCode = 0;
-    ReadBothInputs();
+    ReadBothInputs(input);
     StepBothAndResolve();
     ApplyHitStopAndEffects();
     ApplyRingOuts();
 }
 
-void GameContext::PracticeStep() {
+void GameContext::PracticeStep(const FrameInput& input) {
     if (gLeft.cpuLevel != 0) gLeft.CpuUpdatePressing(gRight);
     leftSparks.Advance();
     rightSparks.Advance();
@@ -167,7 +167,7 @@ void GameContext::PracticeStep() {
     rightHitCode = 0;
     // The dummy gets no input and keeps the link it had.
     if (leftDone != 1) {
-        gLeft.ReadInput(0, 0);
+        gLeft.ReadInput(input, 0, 0);
         gLeft.CommandToLink();
     }
     StepBothAndResolve();

@@ -3,6 +3,7 @@
 // start and its wait.
 #include "game/game_context.h"
 
+#include "game/input_poll.h"
 #include "media/music_playlist.h"
 
 namespace zuvo {
@@ -13,6 +14,9 @@ namespace zuvo {
 void GameContext::Frame(platform::Window* window) {
     frameTimer.Start();
     PollMusic();
+    // Both players' input once: whatever the scene reads of it this frame
+    // reads this.
+    const FrameInput input = PollFrameInput();
     switch (static_cast<uint32_t>(scene)) {
         case kSceneTitle:
             TitleLogic();
@@ -20,17 +24,17 @@ void GameContext::Frame(platform::Window* window) {
             TitleExit();
             break;
         case kSceneMenu:
-            MenuLogic();
+            MenuLogic(input);
             DrawMenu(window);
             MenuExit();
             break;
         case kSceneKeyConfig:
-            KeyConfigLogic();
+            KeyConfigLogic(input);
             DrawKeyConfig(window);
             KeyConfigExit();
             break;
         case kSceneSelect:
-            SelectLogic();
+            SelectLogic(input);
             DrawSelect(window);
             SelectExit();
             break;
@@ -41,7 +45,7 @@ void GameContext::Frame(platform::Window* window) {
             IntroExit();
             break;
         case kSceneFight:
-            FightFrame();
+            FightFrame(input);
             FightPresentationStep();
             DrawFight(window);
             FightExit();
@@ -49,7 +53,7 @@ void GameContext::Frame(platform::Window* window) {
         case kSceneResult:
             // The fight runs on under the result; its sprites are counted
             // before this frame moves them.
-            FightFrame();
+            FightFrame(input);
             ResultLogic();
             FightPresentationStep();
             DrawFight(window);
@@ -62,7 +66,7 @@ void GameContext::Frame(platform::Window* window) {
             break;
         case kScenePractice:
             // Only Esc leaves practice.
-            PracticeStep();
+            PracticeStep(input);
             PracticePresentationStep();
             DrawPractice(window);
             break;

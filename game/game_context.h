@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fighters/fighter.h"
+#include "fighters/frame_input.h"
 #include "game/box_effect.h"
 #include "game/frame_timer.h"
 #include "game/gauge.h"
@@ -99,25 +100,26 @@ struct GameContext {
     void ResultExit();
     void OverExit();
 
-    void FightFrame();
-    void FightStep();
-    void PracticeStep();
+    void FightFrame(const FrameInput& input);
+    void FightStep(const FrameInput& input);
+    void PracticeStep(const FrameInput& input);
     void IntroLogic();
     void ResultLogic();
     void PlayLeftHitSound(int32_t code);
     void PlayRightHitSound(int32_t code);
     // Stages of the fight and practice steps, in the order they run.
-    void ReadBothInputs();
+    void ReadBothInputs(const FrameInput& input);
     void StepBothAndResolve();
     void ApplyHitStopAndEffects();
     void ApplyRingOuts();
 
     void TitleLogic();
-    void MenuLogic();
-    void SelectLogic();
-    void KeyConfigLogic();
-    void KeyConfigLeft();
-    void KeyConfigRight();
+    // The choosing scenes read the players' input from the frame's.
+    void MenuLogic(const FrameInput& input);
+    void SelectLogic(const FrameInput& input);
+    void KeyConfigLogic(const FrameInput& input);
+    void KeyConfigLeft(const FrameInput& input);
+    void KeyConfigRight(const FrameInput& input);
     void OverLogic();
 
     // --- operations: the presentation step (game/presentation_step.cpp) ---

@@ -1,6 +1,7 @@
 // The bout rules: hit-stop lengths and the shake, effects by hit code,
 // ring-outs, the practice dummy, the intro banners and the victory pose.
 #include "fighters/random.h"
+#include "game/input_poll.h"
 #include "media/sound_effects.h"
 #include "platform/headless_sound.h"
 #include "tests/game/game_fixture.h"
@@ -26,7 +27,7 @@ protected:
         gc.ApplyHitStopAndEffects();
         int32_t frozen = 0;
         while (gc.hitStop != 0 && frozen < 100) {
-            gc.FightFrame();
+            gc.FightFrame(PollFrameInput());
             ++frozen;
         }
         return frozen;
@@ -100,7 +101,7 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     const int32_t leftX = gLeft.x;
     RandomGenerator expected = gMatch.random;
     const int32_t r = expected.Next() % 9;
-    gc.FightFrame();
+    gc.FightFrame(PollFrameInput());
     EXPECT_EQ(gc.shakeY, -10);  // lifted by a third of the remaining stun
     EXPECT_EQ(gc.shakeX, r == 0 ? 0 : (r <= 4 ? -6 : 6));
     EXPECT_EQ(gMatch.random.seed, expected.seed);  // one draw: the right fighter stands
@@ -114,13 +115,13 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     gRight.tick = 0;
     expected.Next();
     expected.Next();
-    gc.FightFrame();
+    gc.FightFrame(PollFrameInput());
     EXPECT_EQ(gc.shakeY, 9);
     EXPECT_EQ(gMatch.random.seed, expected.seed);
     // The right's offset replaces the left's only when the left's size is
     // below the right's remaining stun.
     gRight.stunFrames = 10;
-    gc.FightFrame();
+    gc.FightFrame(PollFrameInput());
     EXPECT_EQ(gc.shakeY, -3);
 }
 
@@ -172,7 +173,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     gc.shakeY = -4;
     gRight.life = -50;
     gRight.maxLife = 4500;
-    gc.PracticeStep();
+    gc.PracticeStep(PollFrameInput());
     EXPECT_EQ(gRight.life, 1200);
     EXPECT_EQ(gRight.lifeCeiling, 1200);
     EXPECT_EQ(gRight.maxLife, 1200);
@@ -180,7 +181,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     EXPECT_EQ(gc.shakeY, -4);
     // No ring-outs in practice.
     gLeft.x = 10;
-    gc.PracticeStep();
+    gc.PracticeStep(PollFrameInput());
     EXPECT_EQ(gLeft.ringOuts, 0);
 }
 
