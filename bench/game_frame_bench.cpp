@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "fighters/roster_dispatch.h"
+#include "game/fight_step.h"
 #include "game/fighter_pair.h"
 #include "game/form.h"
 #include "game/input_poll.h"
@@ -124,7 +125,7 @@ void OnPass(void* context, int64_t pass) {
                 break;
             }
             case Part::kLogic:
-                gc.FightFrame(zuvo::PollFrameInput());
+                gc.PlayHitCues(zuvo::FightFrame(zuvo::gMatch, zuvo::PollFrameInput()));
                 gc.FightExit();
                 break;
             case Part::kDrawing:

@@ -18,7 +18,7 @@ struct StickReading {
 };
 
 struct FrameInput {
-    uint8_t keys[platform::kKeyCount];     // by key code; high bit (0x80) set while held
+    uint8_t keys[platform::kKeyCount];      // by key code; high bit (0x80) set while held
     StickReading sticks[kPlayerJoysticks];  // by joystick number
 
     // The reading of a joystick; any number but the two players' reads as

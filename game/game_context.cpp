@@ -3,6 +3,7 @@
 // start and its wait.
 #include "game/game_context.h"
 
+#include "game/fight_step.h"
 #include "game/input_poll.h"
 #include "media/music_playlist.h"
 
@@ -45,7 +46,7 @@ void GameContext::Frame(platform::Window* window) {
             IntroExit();
             break;
         case kSceneFight:
-            FightFrame(input);
+            PlayHitCues(FightFrame(gMatch, input));
             FightPresentationStep();
             DrawFight(window);
             FightExit();
@@ -53,7 +54,7 @@ void GameContext::Frame(platform::Window* window) {
         case kSceneResult:
             // The fight runs on under the result; its sprites are counted
             // before this frame moves them.
-            FightFrame(input);
+            PlayHitCues(FightFrame(gMatch, input));
             ResultLogic();
             FightPresentationStep();
             DrawFight(window);
@@ -66,7 +67,7 @@ void GameContext::Frame(platform::Window* window) {
             break;
         case kScenePractice:
             // Only Esc leaves practice.
-            PracticeStep(input);
+            PlayHitCues(PracticeStep(gMatch, input));
             PracticePresentationStep();
             DrawPractice(window);
             break;

@@ -13,6 +13,7 @@
 #include "game/gauge.h"
 #include "game/message_sprite.h"
 #include "game/scene_types.h"
+#include "game/step_cues.h"
 
 namespace platform {
 struct Window;
@@ -64,11 +65,6 @@ struct GameContext {
     // The three parts of a ring-out or result scroll, also the intro banners.
     MessageSprite scrolls[3];
 
-    // --- operations: attack resolution (fighters/attack_resolution.h) ---
-    // Once per fight frame, after both fighters' steps: resolves gLeft's and
-    // gRight's attacks into the two codes.
-    void ResolveAttacks();
-
     // --- operations: scene machine, bout rules, menus (game/) ---
     void Init();
     // One frame of the current scene: logic, drawing, exit test, pacing.
@@ -100,18 +96,14 @@ struct GameContext {
     void ResultExit();
     void OverExit();
 
-    void FightFrame(const FrameInput& input);
-    void FightStep(const FrameInput& input);
-    void PracticeStep(const FrameInput& input);
+    // The fight and practice steps are functions of the whole match record
+    // (game/fight_step.h); the frame plays the cues they return.
     void IntroLogic();
     void ResultLogic();
     void PlayLeftHitSound(int32_t code);
     void PlayRightHitSound(int32_t code);
-    // Stages of the fight and practice steps, in the order they run.
-    void ReadBothInputs(const FrameInput& input);
-    void StepBothAndResolve();
-    void ApplyHitStopAndEffects();
-    void ApplyRingOuts();
+    // In the order raised, each by its side's operation above.
+    void PlayHitCues(const StepCues& cues);
 
     void TitleLogic();
     // The choosing scenes read the players' input from the frame's.

@@ -1,7 +1,7 @@
 // The bout rules: hit-stop lengths and the shake, effects by hit code,
 // ring-outs, the practice dummy, the intro banners and the victory pose.
 #include "fighters/random.h"
-#include "game/input_poll.h"
+#include "game/fight_step.h"
 #include "media/sound_effects.h"
 #include "platform/headless_sound.h"
 #include "tests/game/game_fixture.h"
@@ -24,10 +24,10 @@ protected:
     int32_t FreezeLength(int32_t leftCode, int32_t rightCode) {
         gc.leftHitCode = leftCode;
         gc.rightHitCode = rightCode;
-        gc.ApplyHitStopAndEffects();
+        ApplyHitStopAndEffects(gMatch);
         int32_t frozen = 0;
         while (gc.hitStop != 0 && frozen < 100) {
-            gc.FightFrame(PollFrameInput());
+            FightFrame(gMatch, FrameInput{});
             ++frozen;
         }
         return frozen;
@@ -70,7 +70,7 @@ TEST_F(BoutRulesTest, EffectsFollowEachPlayersCode) {
     // banner on the left side; code 8 on the right: no spark.
     gc.leftHitCode = kHitCodeCounterLight;
     gc.rightHitCode = kHitCodeGuard;
-    gc.ApplyHitStopAndEffects();
+    ApplyHitStopAndEffects(gMatch);
     EXPECT_EQ(gc.leftSparks.elements[0].active, 1);
     for (const BoxEffect& e : gc.rightSparks.elements) EXPECT_NE(e.active, 1);
     EXPECT_EQ(gc.banners[0][0].active, 1);  // counter banner
@@ -85,7 +85,7 @@ TEST_F(BoutRulesTest, EffectsFollowEachPlayersCode) {
     }
     gc.leftHitCode = kHitCodeHeavy;
     gc.rightHitCode = kHitCodeCounterKnockDown;
-    gc.ApplyHitStopAndEffects();
+    ApplyHitStopAndEffects(gMatch);
     EXPECT_EQ(gc.leftSparks.elements[3].active, 1);
     EXPECT_EQ(gc.rightSparks.elements[6].active, 1);
     EXPECT_EQ(gc.banners[0][1].active, 0);
@@ -101,7 +101,7 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     const int32_t leftX = gLeft.x;
     RandomGenerator expected = gMatch.random;
     const int32_t r = expected.Next() % 9;
-    gc.FightFrame(PollFrameInput());
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, -10);  // lifted by a third of the remaining stun
     EXPECT_EQ(gc.shakeX, r == 0 ? 0 : (r <= 4 ? -6 : 6));
     EXPECT_EQ(gMatch.random.seed, expected.seed);  // one draw: the right fighter stands
@@ -115,20 +115,20 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     gRight.tick = 0;
     expected.Next();
     expected.Next();
-    gc.FightFrame(PollFrameInput());
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, 9);
     EXPECT_EQ(gMatch.random.seed, expected.seed);
     // The right's offset replaces the left's only when the left's size is
     // below the right's remaining stun.
     gRight.stunFrames = 10;
-    gc.FightFrame(PollFrameInput());
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, -3);
 }
 
 TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
     for (int32_t n = 1; n <= 4; ++n) {
         gLeft.x = 40;
-        gc.ApplyRingOuts();
+        ApplyRingOuts(gMatch);
         EXPECT_EQ(gLeft.ringOuts, n);
         EXPECT_EQ(gLeft.x, 500);
         EXPECT_EQ(gRight.x, 900);
@@ -139,7 +139,7 @@ TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
         EXPECT_EQ(gc.scrolls[0].x, 10);
     }
     gLeft.x = 12;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gc.leftDone, 1);
     EXPECT_EQ(gLeft.x, 12);
     gc.FightExit();
@@ -150,18 +150,18 @@ TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
 TEST_F(BoutRulesTest, RingOutEdgesAndOnlyOnePerFrame) {
     gLeft.x = 41;
     gRight.x = 1359;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gLeft.ringOuts + gRight.ringOuts, 0);
 
     gRight.x = 1360;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gRight.ringOuts, 1);
     EXPECT_EQ(gc.scrolls[0].x, 430);
 
     // Both out: the left's ring-out puts the right back at 900.
     gLeft.x = 0;
     gRight.x = 1400;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gLeft.ringOuts, 1);
     EXPECT_EQ(gRight.ringOuts, 1);
 }
@@ -173,7 +173,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     gc.shakeY = -4;
     gRight.life = -50;
     gRight.maxLife = 4500;
-    gc.PracticeStep(PollFrameInput());
+    PracticeStep(gMatch, FrameInput{});
     EXPECT_EQ(gRight.life, 1200);
     EXPECT_EQ(gRight.lifeCeiling, 1200);
     EXPECT_EQ(gRight.maxLife, 1200);
@@ -181,7 +181,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     EXPECT_EQ(gc.shakeY, -4);
     // No ring-outs in practice.
     gLeft.x = 10;
-    gc.PracticeStep(PollFrameInput());
+    PracticeStep(gMatch, FrameInput{});
     EXPECT_EQ(gLeft.ringOuts, 0);
 }
 
