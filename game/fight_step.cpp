@@ -23,9 +23,7 @@ constexpr int32_t kFinishingCounterStop = 12;
 
 bool IsHit(int32_t code) { return code >= kHitCodeLight && code <= kHitCodeKnockDown; }
 bool IsCounterHit(int32_t code) { return code >= kHitCodeCounterLight && code <= kHitCodeCounterKnockDown; }
-bool InStun(const Fighter& f) {
-    return f.Current().kind >= kKindGuardStun && f.Current().kind <= kKindKnockDownStun;
-}
+bool InStun(const Fighter& f) { return f.Current().kind >= kKindGuardStun && f.Current().kind <= kKindKnockDownStun; }
 
 // A fighter shakes the frozen stage while stunned or reeling (kinds 3-12).
 void ShakeFor(const Fighter& f, RandomGenerator& random, int32_t* shakeY, int32_t* shakeX) {
