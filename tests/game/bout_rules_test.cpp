@@ -1,9 +1,13 @@
 // The bout rules: hit-stop lengths and the shake, effects by hit code,
-// ring-outs, the practice dummy, the intro banners and the victory pose.
+// ring-outs, the practice dummy, the intro banners, the victory pose, and
+// the hit cues the step raises and the frame plays.
+#include <vector>
+
 #include "fighters/random.h"
 #include "game/fight_step.h"
 #include "media/sound_effects.h"
 #include "platform/headless_sound.h"
+#include "platform/keyboard.h"
 #include "tests/game/game_fixture.h"
 
 namespace zuvo::testing {
@@ -255,6 +259,39 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
             EXPECT_EQ(played, want) << "code " << c.code << " side " << side;
         }
     }
+}
+
+TEST_F(BoutRulesTest, StepRaisesItsCuesAndTheFramePlaysThemInOrder) {
+    // Held up, the left player switches stance; leaving the switch's first
+    // phase raises its cue, on the left's side. A frozen frame raises none.
+    gLeft.cpuLevel = 0;
+    gRight.cpuLevel = 0;
+    FrameInput up = {};
+    up.keys[platform::kKeyW] = 0x80;
+    StepCues cues = {};
+    for (int32_t i = 0; i < 60 && cues.count == 0; ++i) cues = FightFrame(gMatch, up);
+    ASSERT_EQ(cues.count, 1);
+    EXPECT_EQ(cues.cues[0].side, 0);
+    EXPECT_EQ(cues.cues[0].code, kHitCodeSwitch);
+    gc.hitStop = 2;
+    EXPECT_EQ(FightFrame(gMatch, up).count, 0);
+
+    // The frame plays the cues as raised, each from its side's buffers.
+    ASSERT_TRUE(StartDS(nullptr));
+    cues = {};
+    cues.Raise(1, kHitCodeGuard);
+    cues.Raise(0, kHitCodeNone);  // no event, no cue
+    cues.Raise(0, kHitCodeLight);
+    ASSERT_EQ(cues.count, 2);
+    platform::headless::ClearSoundEvents();
+    gc.PlayHitCues(cues);
+    std::vector<int32_t> played;
+    for (const auto& e : platform::headless::SoundEvents()) {
+        if (e.kind == platform::headless::SoundEventKind::kPlay) played.push_back(e.bufferId);
+    }
+    const int32_t rightGuard = platform::headless::SoundBufferId(SoundBuffers[6 + 3]);
+    const int32_t leftHit = platform::headless::SoundBufferId(SoundBuffers[0]);
+    EXPECT_EQ(played, (std::vector<int32_t>{rightGuard, leftHit}));
 }
 
 }  // namespace
