@@ -46,6 +46,8 @@ void GameContext::Frame(platform::Window* window) {
             IntroExit();
             break;
         case kSceneFight:
+            // The context is the match record's, which the step takes whole;
+            // the hit sounds it asks for play right after it, in its order.
             PlayHitCues(FightFrame(gMatch, input));
             FightPresentationStep();
             DrawFight(window);
