@@ -1,5 +1,8 @@
-// One fight step of two computer-driven fighters: both steps and the
-// resolution of their attacks.
+// One fight frame of two computer-driven fighters through the game's own
+// step (game/fight_step.h), with no input held: a frozen frame of a
+// hit-stop, or the whole step (input reading, both steps, the resolution,
+// the hit-stop and its effects, the ring-outs). The cues are returned, not
+// played.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,9 +21,11 @@ void BM_FightStep(benchmark::State& state) {
     zuvo::soak::SetUpPairing(pairing);
     zuvo::soak::Housekeeping housekeeping;
     zuvo::soak::Report report;
+    int64_t frozen = 0;
     for (auto _ : state) {
-        const zuvo::soak::FrameCodes codes = zuvo::soak::StepFightFrame();
-        benchmark::DoNotOptimize(codes);
+        frozen += zuvo::gMatch.context.hitStop != 0 ? 1 : 0;
+        const zuvo::StepCues cues = zuvo::soak::StepFightFrame();
+        benchmark::DoNotOptimize(cues);
         // Keeps the fight going for any run length; the rare set-ups after a
         // fall are not part of a step.
         if (zuvo::soak::KeepFightGoing(housekeeping, report)) {
@@ -30,6 +35,8 @@ void BM_FightStep(benchmark::State& state) {
         }
     }
     state.counters["setups"] = report.setupReruns;
+    // The share of frames that were frozen.
+    state.counters["frozen"] = state.iterations() > 0 ? static_cast<double>(frozen) / state.iterations() : 0.0;
 }
 BENCHMARK(BM_FightStep);
 

@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "fighters/roster_dispatch.h"
+#include "game/fight_step.h"
 #include "game/fighter_pair.h"
 #include "game/form.h"
+#include "game/input_poll.h"
 #include "game/screens/screens.h"
 #include "platform/app.h"
 #include "platform/core/frame_convert.h"
@@ -124,7 +126,7 @@ void OnPass(void* context, int64_t pass) {
                 break;
             }
             case Part::kLogic:
-                gc.FightFrame();
+                gc.PlayHitCues(zuvo::FightFrame(zuvo::gMatch, zuvo::PollFrameInput()));
                 gc.FightExit();
                 break;
             case Part::kDrawing:

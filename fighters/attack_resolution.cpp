@@ -1,8 +1,6 @@
 // Resolves the two fighters' live attacks against each other once a frame.
 #include "fighters/attack_resolution.h"
 
-#include "fighters/random.h"
-
 namespace zuvo {
 namespace {
 
@@ -33,11 +31,11 @@ int32_t TestAttack(Fighter& attacker, Fighter& defender) {
 }
 
 // Equal priority is settled by one draw.
-bool LeftWinsDraw() { return Rand() % 10 < 5; }
+bool LeftWinsDraw(RandomGenerator& random) { return random.Next() % 10 < 5; }
 
-bool LeftFirstByLife(const Fighter& left, const Fighter& right) {
+bool LeftFirstByLife(const Fighter& left, const Fighter& right, RandomGenerator& random) {
     if (left.life != right.life) return left.life > right.life;
-    return LeftWinsDraw();
+    return LeftWinsDraw(random);
 }
 
 // The trade: the first attack is tested, the second only if the first did
@@ -63,22 +61,23 @@ int32_t TestLeftHitsRight(Fighter& left, Fighter& right) { return TestAttack(lef
 
 int32_t TestRightHitsLeft(Fighter& left, Fighter& right) { return TestAttack(right, left); }
 
-void ResolveAttacks(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+void ResolveAttacks(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode,
+                    int32_t& rightHitCode) {
     const int32_t distance = right.x - left.x;
-    if (distance > 80 || distance < -80) ResolveFar(left, right, leftHitCode, rightHitCode);
-    else ResolveClose(left, right, leftHitCode, rightHitCode);
+    if (distance > 80 || distance < -80) ResolveFar(left, right, random, leftHitCode, rightHitCode);
+    else ResolveClose(left, right, random, leftHitCode, rightHitCode);
 }
 
-void ResolveClose(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+void ResolveClose(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode, int32_t& rightHitCode) {
     switch (LiveAttacks(left, right)) {
         case 1: rightHitCode = TestLeftHitsRight(left, right); break;
         case 2: leftHitCode = TestRightHitsLeft(left, right); break;
-        case 3: Trade(left, right, LeftFirstByLife(left, right), leftHitCode, rightHitCode); break;
+        case 3: Trade(left, right, LeftFirstByLife(left, right, random), leftHitCode, rightHitCode); break;
         default: break;
     }
 }
 
-void ResolveFar(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode) {
+void ResolveFar(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode, int32_t& rightHitCode) {
     switch (LiveAttacks(left, right)) {
         case 1: rightHitCode = TestLeftHitsRight(left, right); break;
         case 2: leftHitCode = TestRightHitsLeft(left, right); break;
@@ -86,7 +85,8 @@ void ResolveFar(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& ri
             // Apart, the longer reach strikes first.
             const int32_t leftReach = left.Current().reachFar;
             const int32_t rightReach = right.Current().reachFar;
-            const bool leftFirst = leftReach != rightReach ? leftReach > rightReach : LeftFirstByLife(left, right);
+            const bool leftFirst = leftReach != rightReach ? leftReach > rightReach
+                                                           : LeftFirstByLife(left, right, random);
             Trade(left, right, leftFirst, leftHitCode, rightHitCode);
             break;
         }

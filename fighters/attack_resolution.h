@@ -7,17 +7,19 @@
 #include <cstdint>
 
 #include "fighters/fighter.h"
+#include "fighters/random.h"
 
 namespace zuvo {
 
 // The frame's resolution: apart by more than 80, ResolveFar, else
 // ResolveClose.
-void ResolveAttacks(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode);
+void ResolveAttacks(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode,
+                    int32_t& rightHitCode);
 
 // The two orderings of a trade: close by life, far by reach and then life;
-// a full tie is settled by one draw of the game's random generator.
-void ResolveClose(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode);
-void ResolveFar(Fighter& left, Fighter& right, int32_t& leftHitCode, int32_t& rightHitCode);
+// a full tie is settled by one draw of the generator.
+void ResolveClose(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode, int32_t& rightHitCode);
+void ResolveFar(Fighter& left, Fighter& right, RandomGenerator& random, int32_t& leftHitCode, int32_t& rightHitCode);
 
 // One attack against the other fighter by the defender's PhaseKind; the
 // result is the defender's code.

@@ -2,7 +2,6 @@
 // the phase's decision data, the distance, both fighters' kinds, its
 // pressing mode and random draws. The two levels differ only in the tables.
 #include "fighters/fighter.h"
-#include "fighters/random.h"
 
 namespace zuvo {
 namespace {
@@ -55,8 +54,8 @@ void TakeStageWindow(Fighter& f, int32_t* cue) {
     TakeLink(f, nx > 380 && nx < 1028 ? kLinkAway : kLinkGuard, cue);
 }
 
-void TakeFromTable(Fighter& f, const DrawTable& table, int32_t* cue) {
-    const int32_t r = Rand() % 5;  // drawn whatever the level
+void TakeFromTable(Fighter& f, const DrawTable& table, RandomGenerator& random, int32_t* cue) {
+    const int32_t r = random.Next() % 5;  // drawn whatever the level
     if (!IsComputerLevel(f.cpuLevel)) return;
     const int32_t choice = table[f.cpuPressing != 0 ? 1 : 0][f.cpuLevel - 1][r];
     if (choice == kStageWindow) TakeStageWindow(f, cue);
@@ -65,7 +64,7 @@ void TakeFromTable(Fighter& f, const DrawTable& table, int32_t* cue) {
 
 }  // namespace
 
-void Fighter::CpuDecide(const Fighter& opponent, int32_t* cue) {
+void Fighter::CpuDecide(const Fighter& opponent, RandomGenerator& random, int32_t* cue) {
     const Phase& cur = Current();
     if (cur.cpuDecide != 1) {
         if (CanAfford(kLinkNone)) FollowLink(kLinkNone, cue);
@@ -77,15 +76,15 @@ void Fighter::CpuDecide(const Fighter& opponent, int32_t* cue) {
     switch (cur.kind) {
         case kKindStand: {
             if (far) {
-                CpuFromStandFar(cue);
+                CpuFromStandFar(random, cue);
                 break;
             }
             const Phase& theirs = opponent.Current();
-            if (theirs.kind < kKindAttack || theirs.hitType == kHitKnockDown) CpuFromStandNear(cue);
-            else CpuFromStandThreat(cue);
+            if (theirs.kind < kKindAttack || theirs.hitType == kHitKnockDown) CpuFromStandNear(random, cue);
+            else CpuFromStandThreat(random, cue);
             break;
         }
-        case kKindGuard: CpuFromGuard(cue); break;
+        case kKindGuard: CpuFromGuard(random, cue); break;
         case kKindStagger:
             if (far) {
                 if (IsComputerLevel(cpuLevel)) TakeLink(*this, kLinkGuard, cue);
@@ -99,22 +98,24 @@ void Fighter::CpuDecide(const Fighter& opponent, int32_t* cue) {
         case kKindBackStep: CpuFromBackStep(cue); break;
         case kKindAttack:
         case kKindArmoredAttack:
-        case kKindTradingAttack: CpuPickCandidate(cue); break;
+        case kKindTradingAttack: CpuPickCandidate(random, cue); break;
         default: break;
     }
 }
 
-void Fighter::CpuFromGuard(int32_t* cue) { TakeFromTable(*this, kFromGuard, cue); }
+void Fighter::CpuFromGuard(RandomGenerator& random, int32_t* cue) { TakeFromTable(*this, kFromGuard, random, cue); }
 
-void Fighter::CpuFromStandFar(int32_t* cue) { TakeFromTable(*this, kFromStandFar, cue); }
+void Fighter::CpuFromStandFar(RandomGenerator& random, int32_t* cue) {
+    TakeFromTable(*this, kFromStandFar, random, cue);
+}
 
 void Fighter::CpuFromDash(int32_t* cue) { TakeLink(*this, cpuPressing != 0 ? kLinkNone : kLinkToward, cue); }
 
 void Fighter::CpuFromBackStep(int32_t* cue) { TakeLink(*this, cpuPressing != 0 ? kLinkAway : kLinkNone, cue); }
 
-void Fighter::CpuFromStandNear(int32_t* cue) {
+void Fighter::CpuFromStandNear(RandomGenerator& random, int32_t* cue) {
     if (cpuPressing != 0) {
-        CpuPickCandidate(cue);
+        CpuPickCandidate(random, cue);
     } else if (cpuLevel == 2) {
         if (x + LinkTargetDx(*this, kLinkAway) < 1028) TakeLink(*this, kLinkAway, cue);
     } else if (cpuLevel == 1) {
@@ -122,14 +123,14 @@ void Fighter::CpuFromStandNear(int32_t* cue) {
     }
 }
 
-void Fighter::CpuFromStandThreat(int32_t* cue) {
-    if (cpuPressing != 0) CpuPickCandidate(cue);
+void Fighter::CpuFromStandThreat(RandomGenerator& random, int32_t* cue) {
+    if (cpuPressing != 0) CpuPickCandidate(random, cue);
     else if (cpuLevel == 2) TakeLink(*this, kLinkGuard, cue);
     else if (cpuLevel == 1) TakeLink(*this, kLinkNone, cue);
 }
 
-void Fighter::CpuPickCandidate(int32_t* cue) {
-    const int32_t r = Rand() % 10;
+void Fighter::CpuPickCandidate(RandomGenerator& random, int32_t* cue) {
+    const int32_t r = random.Next() % 10;
     const int32_t pick = r <= 4 ? Current().cpuPick[0] : r <= 8 ? Current().cpuPick[1] : Current().cpuPick[2];
     const int32_t reserve = cpuReserve * maxStamina / 10;
     // The test reads this phase's own link; the phase entered is the pick of
@@ -146,7 +147,7 @@ void Fighter::CpuPickCandidate(int32_t* cue) {
     FallBackToStand();
     if (stamina < reserve) {
         cpuPressing = 0;
-        CpuRedrawThresholds(Rand() % 10);
+        CpuRedrawThresholds(random, random.Next() % 10);
     }
 }
 
@@ -159,10 +160,10 @@ void Fighter::CpuSetReserve(int32_t v) {
     cpuReserve = kReserveByValue[v];
 }
 
-void Fighter::CpuRedrawThresholds(int32_t v) {
+void Fighter::CpuRedrawThresholds(RandomGenerator& random, int32_t v) {
     if (v < 0 || v > 9) return;
     pressThreshold = kThresholdByValue[v];
-    CpuSetReserve(Rand() % kReserveDrawRange[v]);
+    CpuSetReserve(random.Next() % kReserveDrawRange[v]);
 }
 
 }  // namespace zuvo

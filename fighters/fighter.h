@@ -4,6 +4,9 @@
 // holds exactly two, static for the whole run.
 #include <cstdint>
 
+#include "fighters/frame_input.h"
+#include "fighters/random.h"
+
 namespace zuvo {
 
 using Stance = int32_t;  // 0 = stance A, 1 = stance S
@@ -269,14 +272,17 @@ struct Fighter {
 
     // Input (input.cpp).
     void ReadJoystickSettings(int32_t joystickId);
-    void ReadInput(int32_t joystickId, int32_t pressEdgeOnly);
-    void ReadKeyboardLeft(int32_t pressEdgeOnly);
-    void ReadKeyboardRight(int32_t pressEdgeOnly);
+    // One poll of this player: its joystick in the frame's input, or its
+    // keys there when the joystick did not answer.
+    void ReadInput(const FrameInput& input, int32_t joystickId, int32_t pressEdgeOnly);
+    void ReadKeyboardLeft(const FrameInput& input, int32_t pressEdgeOnly);
+    void ReadKeyboardRight(const FrameInput& input, int32_t pressEdgeOnly);
     void PressAction(int32_t action);
     void CommandToLink();
 
     // Phase stepping (phase_stepping.cpp).
-    int32_t Step(Fighter& opponent);
+    // The generator serves the computer's choices at a phase end.
+    int32_t Step(Fighter& opponent, RandomGenerator& random);
     void MoveAndRegen(const Fighter& opponent);
     void FollowLink(int32_t linkIndex, int32_t* cue);
     void FollowLinkAhead(int32_t linkIndex, int32_t* cue);
@@ -304,17 +310,17 @@ struct Fighter {
     int32_t StepStun();
 
     // Computer opponent (computer_opponent.cpp).
-    void CpuDecide(const Fighter& opponent, int32_t* cue);
-    void CpuFromGuard(int32_t* cue);
+    void CpuDecide(const Fighter& opponent, RandomGenerator& random, int32_t* cue);
+    void CpuFromGuard(RandomGenerator& random, int32_t* cue);
     void CpuFromDash(int32_t* cue);
     void CpuFromBackStep(int32_t* cue);
-    void CpuFromStandFar(int32_t* cue);
-    void CpuFromStandNear(int32_t* cue);
-    void CpuFromStandThreat(int32_t* cue);
-    void CpuPickCandidate(int32_t* cue);
+    void CpuFromStandFar(RandomGenerator& random, int32_t* cue);
+    void CpuFromStandNear(RandomGenerator& random, int32_t* cue);
+    void CpuFromStandThreat(RandomGenerator& random, int32_t* cue);
+    void CpuPickCandidate(RandomGenerator& random, int32_t* cue);
     void CpuUpdatePressing(const Fighter& opponent);
     void CpuSetReserve(int32_t v);
-    void CpuRedrawThresholds(int32_t v);
+    void CpuRedrawThresholds(RandomGenerator& random, int32_t v);
 };
 
 }  // namespace zuvo

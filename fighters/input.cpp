@@ -1,8 +1,7 @@
-// One poll of a player's joystick or keyboard into a command code, and the
-// command's link.
+// One poll of a player's joystick or keyboard, read from the frame's input,
+// into a command code, and the command's link.
 #include "fighters/fighter.h"
 #include "platform/joystick.h"
-#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -109,38 +108,37 @@ int32_t KeyboardDirection(const uint8_t* keys, int32_t up, int32_t down, int32_t
     return isDown(left) ? kCommandAway : isDown(right) ? kCommandToward : kCommandNone;
 }
 
-void ReadKeyboardLayout(Fighter& f, int32_t pressEdgeOnly, int32_t up, int32_t down, int32_t left, int32_t right,
-                        int32_t guard, int32_t la, int32_t ra) {
-    uint8_t keys[platform::kKeyCount] = {};
-    platform::GetKeyboardState(keys);
+void ReadKeyboardLayout(Fighter& f, const uint8_t* keys, int32_t pressEdgeOnly, int32_t up, int32_t down, int32_t left,
+                        int32_t right, int32_t guard, int32_t la, int32_t ra) {
     f.command = FaceDirection(KeyboardDirection(keys, up, down, left, right), f.playerNumber);
     CountHeldAndCompose(f, (keys[guard] & 0x80) != 0, (keys[la] & 0x80) != 0, (keys[ra] & 0x80) != 0, pressEdgeOnly);
 }
 
 }  // namespace
 
-void Fighter::ReadKeyboardLeft(int32_t pressEdgeOnly) {
-    ReadKeyboardLayout(*this, pressEdgeOnly, platform::kKeyW, platform::kKeyS, platform::kKeyA, platform::kKeyD,
-                       platform::kKeyG, platform::kKeyH, platform::kKeyJ);
+void Fighter::ReadKeyboardLeft(const FrameInput& input, int32_t pressEdgeOnly) {
+    ReadKeyboardLayout(*this, input.keys, pressEdgeOnly, platform::kKeyW, platform::kKeyS, platform::kKeyA,
+                       platform::kKeyD, platform::kKeyG, platform::kKeyH, platform::kKeyJ);
 }
 
-void Fighter::ReadKeyboardRight(int32_t pressEdgeOnly) {
-    ReadKeyboardLayout(*this, pressEdgeOnly, platform::kKeyUp, platform::kKeyDown, platform::kKeyLeft,
+void Fighter::ReadKeyboardRight(const FrameInput& input, int32_t pressEdgeOnly) {
+    ReadKeyboardLayout(*this, input.keys, pressEdgeOnly, platform::kKeyUp, platform::kKeyDown, platform::kKeyLeft,
                        platform::kKeyRight, platform::kKeyNumpad1, platform::kKeyNumpad2, platform::kKeyNumpad3);
 }
 
-void Fighter::ReadInput(int32_t joystickId, int32_t pressEdgeOnly) {
+void Fighter::ReadInput(const FrameInput& input, int32_t joystickId, int32_t pressEdgeOnly) {
     pressedGuard = 0;
     pressedLA = 0;
     pressedRA = 0;
     command = kCommandNone;
 
-    platform::JoystickPosition pos;
-    if (!platform::PollJoystick(joystickId, &pos)) {
-        if (playerNumber == 1) ReadKeyboardLeft(pressEdgeOnly);
-        else if (playerNumber == 2) ReadKeyboardRight(pressEdgeOnly);
+    const StickReading stick = input.Stick(joystickId);
+    if (stick.answered == 0) {
+        if (playerNumber == 1) ReadKeyboardLeft(input, pressEdgeOnly);
+        else if (playerNumber == 2) ReadKeyboardRight(input, pressEdgeOnly);
         return;
     }
+    const platform::JoystickPosition& pos = stick.position;
 
     // Unsigned on purpose: with a dead zone beyond the centre, c - t wraps
     // and every x not beyond c + t reads as away. A horizontal push beats a

@@ -32,7 +32,7 @@ void Fighter::FallBackToStand() {
     if (Current().kind != kKindFall) phase = StandOf(hitStance);
 }
 
-int32_t Fighter::Step(Fighter& opponent) {
+int32_t Fighter::Step(Fighter& opponent, RandomGenerator& random) {
     int32_t cue = 0;
     MoveAndRegen(opponent);
     const int32_t frames = Current().frames;
@@ -52,7 +52,7 @@ int32_t Fighter::Step(Fighter& opponent) {
             ++tick;
         } else {
             tick = 0;
-            CpuDecide(opponent, &cue);
+            CpuDecide(opponent, random, &cue);
         }
     }
     return cue;

@@ -1,9 +1,9 @@
 #pragma once
-// The game's one random generator: a linear congruential generator seeded
-// with 1 and never reseeded, so every run draws the same sequence. Every
-// caller shares the one instance, in call order: the match record's. The
-// fighters only name it; the program links its definition
-// (game/match_record.cpp, library match_record).
+// The game's random generator: a linear congruential generator seeded with
+// 1 and never reseeded, so every run draws the same sequence. The game's one
+// instance is the match record's; whatever draws is handed it, so the draws
+// keep their order within a frame and a fighter-only program needs no game
+// to own one.
 #include <cstdint>
 
 namespace zuvo {
@@ -16,9 +16,5 @@ struct RandomGenerator {
         return static_cast<int32_t>((seed >> 16) & 0x7FFFu);
     }
 };
-
-extern RandomGenerator& gRandom;
-
-inline int32_t Rand() { return gRandom.Next(); }
 
 }  // namespace zuvo

@@ -3,6 +3,8 @@
 // start and its wait.
 #include "game/game_context.h"
 
+#include "game/fight_step.h"
+#include "game/input_poll.h"
 #include "game/match_record.h"
 #include "game/screens/screens.h"
 #include "media/music_playlist.h"
@@ -16,6 +18,9 @@ namespace zuvo {
 void GameContext::Frame(platform::Window* window) {
     frameTimer.Start();
     PollMusic();
+    // Both players' input once: whatever the scene reads of it this frame
+    // reads this.
+    const FrameInput input = PollFrameInput();
     switch (static_cast<uint32_t>(scene)) {
         case kSceneTitle:
             TitleLogic();
@@ -23,17 +28,17 @@ void GameContext::Frame(platform::Window* window) {
             TitleExit();
             break;
         case kSceneMenu:
-            MenuLogic();
+            MenuLogic(input);
             DrawMenu(gMatch, window);
             MenuExit();
             break;
         case kSceneKeyConfig:
-            KeyConfigLogic();
+            KeyConfigLogic(input);
             DrawKeyConfig(gMatch, window);
             KeyConfigExit();
             break;
         case kSceneSelect:
-            SelectLogic();
+            SelectLogic(input);
             DrawSelect(gMatch, window);
             SelectExit();
             break;
@@ -44,7 +49,9 @@ void GameContext::Frame(platform::Window* window) {
             IntroExit();
             break;
         case kSceneFight:
-            FightFrame();
+            // The context is the match record's, which the step takes whole;
+            // the hit sounds it asks for play right after it, in its order.
+            PlayHitCues(FightFrame(gMatch, input));
             FightPresentationStep();
             DrawFight(gMatch, window);
             FightExit();
@@ -52,7 +59,7 @@ void GameContext::Frame(platform::Window* window) {
         case kSceneResult:
             // The fight runs on under the result; its sprites are counted
             // before this frame moves them.
-            FightFrame();
+            PlayHitCues(FightFrame(gMatch, input));
             ResultLogic();
             FightPresentationStep();
             DrawFight(gMatch, window);
@@ -65,7 +72,7 @@ void GameContext::Frame(platform::Window* window) {
             break;
         case kScenePractice:
             // Only Esc leaves practice.
-            PracticeStep();
+            PlayHitCues(PracticeStep(gMatch, input));
             PracticePresentationStep();
             DrawPractice(gMatch, window);
             break;

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #include "fighters/fighter.h"
+#include "fighters/frame_input.h"
 #include "game/box_effect.h"
 #include "game/frame_timer.h"
 #include "game/gauge.h"
 #include "game/message_sprite.h"
 #include "game/scene_types.h"
+#include "game/step_cues.h"
 
 namespace platform {
 struct Window;
@@ -63,11 +65,6 @@ struct GameContext {
     // The three parts of a ring-out or result scroll, also the intro banners.
     MessageSprite scrolls[3];
 
-    // --- operations: attack resolution (fighters/attack_resolution.h) ---
-    // Once per fight frame, after both fighters' steps: resolves gLeft's and
-    // gRight's attacks into the two codes.
-    void ResolveAttacks();
-
     // --- operations: scene machine, bout rules, menus (game/) ---
     void Init();
     // One frame of the current scene: logic, drawing, exit test, pacing.
@@ -99,25 +96,22 @@ struct GameContext {
     void ResultExit();
     void OverExit();
 
-    void FightFrame();
-    void FightStep();
-    void PracticeStep();
+    // The fight and practice steps are functions of the whole match record
+    // (game/fight_step.h); the frame plays the cues they return.
     void IntroLogic();
     void ResultLogic();
     void PlayLeftHitSound(int32_t code);
     void PlayRightHitSound(int32_t code);
-    // Stages of the fight and practice steps, in the order they run.
-    void ReadBothInputs();
-    void StepBothAndResolve();
-    void ApplyHitStopAndEffects();
-    void ApplyRingOuts();
+    // In the order raised, each by its side's operation above.
+    void PlayHitCues(const StepCues& cues);
 
     void TitleLogic();
-    void MenuLogic();
-    void SelectLogic();
-    void KeyConfigLogic();
-    void KeyConfigLeft();
-    void KeyConfigRight();
+    // The choosing scenes read the players' input from the frame's.
+    void MenuLogic(const FrameInput& input);
+    void SelectLogic(const FrameInput& input);
+    void KeyConfigLogic(const FrameInput& input);
+    void KeyConfigLeft(const FrameInput& input);
+    void KeyConfigRight(const FrameInput& input);
     void OverLogic();
 
     // --- operations: the presentation step (game/presentation_step.cpp) ---

@@ -10,10 +10,10 @@
 namespace zuvo {
 
 struct MatchRecord {
-    Fighter left;   // player 1, reads joystick 0 (also named gLeft)
+    Fighter left;   // player 1, reads joystick 0 (also named gLeft, game/fighter_pair.h)
     Fighter right;  // player 2, reads joystick 1 (also named gRight)
     GameContext context;
-    RandomGenerator random;  // the one generator every draw shares (also named gRandom)
+    RandomGenerator random;  // the one generator every draw shares, handed to each drawer
 };
 
 // The one match of the run: zero-filled at program start, the generator

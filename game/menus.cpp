@@ -4,7 +4,6 @@
 #include "game/fighter_pair.h"
 #include "game/game_context.h"
 #include "game/sound_cues.h"
-#include "platform/joystick.h"
 
 namespace zuvo {
 namespace {
@@ -86,11 +85,11 @@ int32_t LoneButtonRow(uint32_t buttons) {
 
 // One player's key configuration: the stick is read directly, not through
 // the fight input, so the button map being edited plays no part.
-void ConfigureKeys(Fighter& f, int32_t joystickId, int32_t* keyCursor, BoxEffectSet& cursor) {
+void ConfigureKeys(Fighter& f, const StickReading& stick, int32_t* keyCursor, BoxEffectSet& cursor) {
     if (f.menuDecided != 0) return;
-    platform::JoystickPosition pos;
+    platform::JoystickPosition pos = stick.position;
     // A stick that does not answer counts as centred with no button down.
-    const bool answered = platform::PollJoystick(joystickId, &pos);
+    const bool answered = stick.answered != 0;
     if (!answered) pos.buttons = 0;
     const uint32_t c = static_cast<uint32_t>(f.stickCentre);
     const uint32_t d = static_cast<uint32_t>(f.deadZone);
@@ -132,36 +131,40 @@ void GameContext::TitleLogic() { sceneFrame += 1; }
 
 void GameContext::OverLogic() { sceneFrame += 1; }
 
-void GameContext::MenuLogic() {
+void GameContext::MenuLogic(const FrameInput& input) {
     sceneFrame += 1;
     leftCursor.AdvanceCursor();
-    gLeft.ReadInput(0, 1);
+    gLeft.ReadInput(input, 0, 1);
     if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &mode, kFirstMenuMode, kLastMenuMode, leftCursor);
 }
 
-void GameContext::SelectLogic() {
+void GameContext::SelectLogic(const FrameInput& input) {
     sceneFrame += 1;
     leftCursor.AdvanceCursor();
     rightCursor.AdvanceCursor();
-    gLeft.ReadInput(0, 1);
+    gLeft.ReadInput(input, 0, 1);
     // A computer opponent or the dummy-to-be keeps the character it has.
-    if (gRight.cpuLevel == 0) gRight.ReadInput(1, 1);
+    if (gRight.cpuLevel == 0) gRight.ReadInput(input, 1, 1);
     if (gLeft.menuDecided == 0) ChooseWithWrap(gLeft, &gLeft.characterId, 1, kCharacterCount, leftCursor);
     if (gRight.cpuLevel == 0 && gRight.menuDecided == 0) {
         ChooseWithWrap(gRight, &gRight.characterId, 1, kCharacterCount, rightCursor);
     }
 }
 
-void GameContext::KeyConfigLogic() {
+void GameContext::KeyConfigLogic(const FrameInput& input) {
     sceneFrame += 1;
     if (joystickCount != 0) leftCursor.AdvanceCursor();
     if (joystickCount >= 2) rightCursor.AdvanceCursor();
-    if (joystickCount != 0) KeyConfigLeft();
-    if (joystickCount >= 2) KeyConfigRight();
+    if (joystickCount != 0) KeyConfigLeft(input);
+    if (joystickCount >= 2) KeyConfigRight(input);
 }
 
-void GameContext::KeyConfigLeft() { ConfigureKeys(gLeft, 0, &leftKeyCursor, leftCursor); }
+void GameContext::KeyConfigLeft(const FrameInput& input) {
+    ConfigureKeys(gLeft, input.Stick(0), &leftKeyCursor, leftCursor);
+}
 
-void GameContext::KeyConfigRight() { ConfigureKeys(gRight, 1, &rightKeyCursor, rightCursor); }
+void GameContext::KeyConfigRight(const FrameInput& input) {
+    ConfigureKeys(gRight, input.Stick(1), &rightKeyCursor, rightCursor);
+}
 
 }  // namespace zuvo

@@ -10,6 +10,7 @@ namespace zuvo {
 namespace {
 
 using test::A;
+using test::gDraws;
 
 // The two codes the resolution writes: the left player's and the right one's.
 struct HitCodes {
@@ -41,7 +42,7 @@ protected:
     static void Resolve() {
         gCodes.leftHitCode = 0;
         gCodes.rightHitCode = 0;
-        ResolveAttacks(gLeft, gRight, gCodes.leftHitCode, gCodes.rightHitCode);
+        ResolveAttacks(gLeft, gRight, gDraws, gCodes.leftHitCode, gCodes.rightHitCode);
     }
 };
 
@@ -79,10 +80,10 @@ TEST_F(AttackResolution, TradeOrderByDistanceReachAndLife) {
         Arm(gRight, c.rightReach);
         gLeft.life = c.leftLife;
         gRight.life = c.rightLife;
-        const uint32_t seed = gRandom.seed;
+        const uint32_t seed = gDraws.seed;
         Resolve();
         EXPECT_EQ(WhoStruckFirst(), c.first) << c.what;
-        EXPECT_EQ(gRandom.seed, seed) << c.what << ": no draw without a tie";
+        EXPECT_EQ(gDraws.seed, seed) << c.what << ": no draw without a tie";
         // The struck fighter's attack was not tested: still live.
         Fighter& struck = c.first == kLeftStruck ? gRight : gLeft;
         EXPECT_EQ(struck.attackLive, 1) << c.what;
@@ -101,10 +102,10 @@ TEST_F(AttackResolution, FullTieConsumesOneDrawThatPicksTheOrder) {
             SetUp();
             gRight.x = rightX;
             test::SeedForDraws({{10, c.draw}});
-            RandomGenerator expected = gRandom;
+            RandomGenerator expected = gDraws;
             expected.Next();
             Resolve();
-            EXPECT_EQ(gRandom.seed, expected.seed) << "draw " << c.draw << ": one draw";
+            EXPECT_EQ(gDraws.seed, expected.seed) << "draw " << c.draw << ": one draw";
             EXPECT_EQ(WhoStruckFirst(), c.first) << "draw " << c.draw << " at x " << rightX;
         }
     }

@@ -9,6 +9,7 @@ namespace {
 
 using test::A;
 using test::Draw;
+using test::gDraws;
 using test::S;
 using test::SeedForDraws;
 
@@ -66,7 +67,7 @@ TEST_F(ComputerOpponent, GuardAndFarStandTables) {
                     gCpu.cpuLevel = level;
                     gCpu.cpuPressing = static_cast<uint8_t>(pressing);
                     SeedForDraws({{5, r}});
-                    gCpu.Step(gOpp);
+                    gCpu.Step(gOpp, gDraws);
                     const int32_t cell = t.cells[pressing][level - 1][r];
                     EXPECT_EQ(TakenFrom(from), cell == W ? kLinkAway : cell)
                         << t.name << " pressing " << pressing << " level " << level << " r5 " << r;
@@ -79,11 +80,11 @@ TEST_F(ComputerOpponent, GuardAndFarStandTables) {
 TEST_F(ComputerOpponent, OtherLevelStillDrawsButChoosesNothing) {
     MakeDecisionPhase(A(1, 0), kKindGuard);
     gCpu.cpuLevel = 3;
-    RandomGenerator expected = gRandom;
+    RandomGenerator expected = gDraws;
     expected.Next();
-    gCpu.Step(gOpp);
+    gCpu.Step(gOpp, gDraws);
     EXPECT_EQ(gCpu.phase, A(1, 0));
-    EXPECT_EQ(gRandom.seed, expected.seed);
+    EXPECT_EQ(gDraws.seed, expected.seed);
 }
 
 TEST_F(ComputerOpponent, StageWindowReadsTheBackStepTargetsStoredDx) {
@@ -104,7 +105,7 @@ TEST_F(ComputerOpponent, StageWindowReadsTheBackStepTargetsStoredDx) {
         gCpu.x = c.landingX + 40;
         gOpp.x = gCpu.x - 300;
         SeedForDraws({{5, 4}});
-        gCpu.Step(gOpp);
+        gCpu.Step(gOpp, gDraws);
         EXPECT_EQ(gCpu.phase, c.expected) << "x + dx " << c.landingX << " -> " << test::PhaseName(gCpu.phase);
     }
 }
@@ -117,7 +118,7 @@ TEST_F(ComputerOpponent, MamuSwitchesStanceFromTheFarStand) {
     gCpu.x = 900;
     gOpp.x = 650;
     SeedForDraws({{5, 3}});
-    gCpu.Step(gOpp);
+    gCpu.Step(gOpp, gDraws);
     EXPECT_EQ(gCpu.phase, A(4, 0));
 }
 
@@ -150,7 +151,7 @@ TEST_F(ComputerOpponent, NearStandDependsOnTheOpponentsThreat) {
         gOpp.x = c.x + 199;  // near
         gOpp.At(A(0, 0)).kind = c.opponentKind;
         gOpp.At(A(0, 0)).hitType = c.opponentHitType;
-        gCpu.Step(gOpp);
+        gCpu.Step(gOpp, gDraws);
         EXPECT_EQ(TakenFrom(A(0, 0)), c.expected) << c.what;
     }
 }
@@ -181,7 +182,7 @@ TEST_F(ComputerOpponent, DashBackStepAndStagger) {
         gCpu.cpuLevel = c.level;
         gCpu.cpuPressing = static_cast<uint8_t>(c.pressing);
         gOpp.x = gCpu.x + c.distance;
-        gCpu.Step(gOpp);
+        gCpu.Step(gOpp, gDraws);
         EXPECT_EQ(TakenFrom(A(2, 2)), c.expected) << c.what;
     }
 }
@@ -207,7 +208,7 @@ TEST_F(ComputerOpponent, PhaseWithoutDecisionFlagFollowsLinkZero) {
         gCpu.stamina = c.stamina;
         gCpu.hitStance = kStanceS;
         gCpu.attackLive = 1;
-        gCpu.Step(gOpp);
+        gCpu.Step(gOpp, gDraws);
         EXPECT_EQ(gCpu.phase, c.expected) << c.what;
         if (c.expected != A(12, 1)) {
             EXPECT_EQ(gCpu.attackLive, 0) << c.what;
@@ -219,7 +220,7 @@ TEST_F(ComputerOpponent, UnaffordableChoiceRunsThePhaseAgain) {
     MakeDecisionPhase(A(3, 2), kKindBackStep);
     gCpu.SetCost(kStanceA, 12, 0, 20);
     gCpu.tick = 0;
-    gCpu.Step(gOpp);
+    gCpu.Step(gOpp, gDraws);
     EXPECT_EQ(gCpu.phase, A(3, 2));
     EXPECT_EQ(gCpu.tick, 0);
     EXPECT_EQ(gCpu.stamina, 460);
@@ -252,7 +253,7 @@ TEST_F(PickCandidate, DrawPicksFiftyFortyTen) {
         SetUp();
         SeedForDraws({{10, c.r10}});
         int32_t cue = 0;
-        gCpu.CpuPickCandidate(&cue);
+        gCpu.CpuPickCandidate(gDraws, &cue);
         EXPECT_EQ(gCpu.phase, c.expected) << "r10 " << c.r10;
     }
 }
@@ -263,7 +264,7 @@ TEST_F(PickCandidate, EnteredComboCostIsPaidUntested) {
     gCpu.stamina = 100;
     SeedForDraws({{10, 5}});
     int32_t cue = 0;
-    gCpu.CpuPickCandidate(&cue);
+    gCpu.CpuPickCandidate(gDraws, &cue);
     EXPECT_EQ(gCpu.phase, A(15, 0));
     EXPECT_EQ(gCpu.stamina, 100 - 240);
 }
@@ -290,7 +291,7 @@ TEST_F(PickCandidate, ReserveStopsAttacksAndEndsPressingBelowIt) {
         gCpu.pressThreshold = 0;
         gCpu.stamina = c.stamina;
         SeedForDraws({{10, 2}});
-        RandomGenerator expected = gRandom;
+        RandomGenerator expected = gDraws;
         expected.Next();
         int32_t v = 0;
         int32_t u = 0;
@@ -299,10 +300,10 @@ TEST_F(PickCandidate, ReserveStopsAttacksAndEndsPressingBelowIt) {
             u = expected.Next() % (v == 0 ? 2 : v <= 2 ? 4 : v <= 4 ? 7 : v <= 6 ? 9 : 10);
         }
         int32_t cue = 0;
-        gCpu.CpuPickCandidate(&cue);
+        gCpu.CpuPickCandidate(gDraws, &cue);
         EXPECT_EQ(gCpu.phase, c.expected) << "stamina " << c.stamina;
         EXPECT_EQ(gCpu.cpuPressing, c.pressingAfter) << "stamina " << c.stamina;
-        EXPECT_EQ(gRandom.seed, expected.seed) << "stamina " << c.stamina;
+        EXPECT_EQ(gDraws.seed, expected.seed) << "stamina " << c.stamina;
         if (c.pressingAfter == 0) {
             const int32_t reserves[10] = {2, 3, 4, 4, 5, 5, 5, 6, 6, 7};
             EXPECT_EQ(gCpu.cpuReserve, reserves[u]);
@@ -342,26 +343,26 @@ TEST_F(ComputerOpponent, ThresholdTables) {
                           {5, 7, 9}, {6, 7, 9}, {7, 8, 10}, {8, 8, 10}, {9, 9, 10}};
     for (const Case& c : cases) {
         for (uint32_t seed : {1u, 77u, 4242u}) {
-            gRandom.seed = seed;
+            gDraws.seed = seed;
             RandomGenerator expected{seed};
             const int32_t u = expected.Next() % c.drawRange;
-            gCpu.CpuRedrawThresholds(c.v);
+            gCpu.CpuRedrawThresholds(gDraws, c.v);
             EXPECT_EQ(gCpu.pressThreshold, c.threshold) << "v " << c.v;
             EXPECT_EQ(gCpu.cpuReserve, reserves[u]) << "v " << c.v;
-            EXPECT_EQ(gRandom.seed, expected.seed);
+            EXPECT_EQ(gDraws.seed, expected.seed);
         }
     }
     // Values outside 0-9 change nothing and draw nothing.
     gCpu.pressThreshold = 6;
     gCpu.cpuReserve = 5;
-    const uint32_t seed = gRandom.seed;
+    const uint32_t seed = gDraws.seed;
     for (const int32_t v : {12, -1, 10}) {
-        gCpu.CpuRedrawThresholds(v);
+        gCpu.CpuRedrawThresholds(gDraws, v);
         gCpu.CpuSetReserve(v);
     }
     EXPECT_EQ(gCpu.pressThreshold, 6);
     EXPECT_EQ(gCpu.cpuReserve, 5);
-    EXPECT_EQ(gRandom.seed, seed);
+    EXPECT_EQ(gDraws.seed, seed);
 }
 
 TEST_F(ComputerOpponent, ComputerNeverTouchesTheBufferAndIgnoresInput) {
@@ -370,7 +371,7 @@ TEST_F(ComputerOpponent, ComputerNeverTouchesTheBufferAndIgnoresInput) {
     gCpu.At(A(0, 0)).links[kLinkNone] = A(0, 0);
     gCpu.bufferedLink = 7;
     gCpu.link = kLinkLA;
-    gCpu.Step(gOpp);
+    gCpu.Step(gOpp, gDraws);
     EXPECT_EQ(gCpu.phase, A(0, 0));
     EXPECT_EQ(gCpu.bufferedLink, 7);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the engine tests: a scratch folder for the button-map
 // files that every set-up writes, bare fighters for hand-built phases, and
-// seeding the one generator for a wanted sequence of draws.
+// the generator the tests hand to whatever draws, seeded for a wanted
+// sequence of draws.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,10 +42,14 @@ inline void SetUpBare(Fighter& f, int32_t playerNumber, int32_t x) {
     f.SetPosition(x, 290);
 }
 
+// What the engine tests hand to the steps and the resolution, as the game
+// hands its match record's generator.
+inline RandomGenerator gDraws;
+
 // One human step with this frame's link.
 inline int32_t StepWith(Fighter& f, Fighter& opponent, int32_t link) {
     f.link = link;
-    return f.Step(opponent);
+    return f.Step(opponent, gDraws);
 }
 
 // Seeds the generator so that the next draws give these remainders, each
@@ -64,7 +69,7 @@ inline void SeedForDraws(std::initializer_list<Draw> draws) {
             }
         }
         if (ok) {
-            gRandom.seed = seed;
+            gDraws.seed = seed;
             return;
         }
     }

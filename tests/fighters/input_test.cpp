@@ -17,7 +17,7 @@ constexpr uint32_t kButton(int32_t n) { return 1u << (n - 1); }
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hl::ResetInput();
+        in = FrameInput{};
         f = Fighter{};
         f.InitMoveTable();
         f.SetPlayerNumber(1);
@@ -26,18 +26,18 @@ protected:
         f.stickCentre = 32767;
         f.deadZone = 1800;
     }
-    void TearDown() override { hl::ResetInput(); }
-
     // Sets the kind of the current phase, for the guard rule.
     void InKind(int32_t kind) { f.Current().kind = kind; }
 
-    void Stick(uint32_t x, uint32_t y, uint32_t buttons) { hl::ConnectJoystick(0, {x, y, buttons}); }
+    void Stick(uint32_t x, uint32_t y, uint32_t buttons) { in.sticks[0] = {1, {x, y, buttons}}; }
+    void Key(int32_t key, bool down) { in.keys[key] = down ? 0x80 : 0; }
 
     int32_t Poll(int32_t pressEdgeOnly = 0) {
-        f.ReadInput(0, pressEdgeOnly);
+        f.ReadInput(in, 0, pressEdgeOnly);
         return f.command;
     }
 
+    FrameInput in;
     Fighter f;
 };
 
@@ -178,25 +178,25 @@ TEST_F(InputTest, KeyboardLayouts) {
         SetUp();
         InKind(kKindStand);
         f.SetPlayerNumber(c.player);
-        for (int32_t k : c.keys) hl::SetKey(k, true);
+        for (int32_t k : c.keys) Key(k, true);
         EXPECT_EQ(Poll(), c.command) << "player " << c.player;
         EXPECT_EQ(f.pressedGuard + f.pressedLA + f.pressedRA, 0);
     }
 }
 
 TEST_F(InputTest, KeyHeldCountsOnceForLa) {
-    hl::SetKey(platform::kKeyH, true);
+    Key(platform::kKeyH, true);
     EXPECT_EQ(Poll(), 20);
     EXPECT_EQ(Poll(), 0);
-    hl::SetKey(platform::kKeyH, false);
+    Key(platform::kKeyH, false);
     EXPECT_EQ(Poll(), 0);
-    hl::SetKey(platform::kKeyH, true);
+    Key(platform::kKeyH, true);
     EXPECT_EQ(Poll(), 20);
 }
 
 TEST_F(InputTest, OtherPlayerNumbersReadNothing) {
     f.SetPlayerNumber(3);
-    hl::SetKey(platform::kKeyH, true);
+    Key(platform::kKeyH, true);
     f.command = 55;
     EXPECT_EQ(Poll(), 0);
 }

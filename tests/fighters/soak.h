@@ -1,14 +1,15 @@
 #pragma once
-// A long fight between two computer-driven fighters, stepped in the order
-// of a fight frame, checking on every frame what must always hold. Usable
-// for any pairing of characters and levels, and by the benchmarks.
+// A long fight between two computer-driven fighters, each frame run
+// through the game's own fight frame (game/fight_step.h) with no input held,
+// checking on every frame what must always hold. Usable for any pairing of
+// characters and levels, and by the benchmarks.
 #include <cstdint>
 #include <string>
 
-#include "fighters/attack_resolution.h"
 #include "fighters/fighter.h"
 #include "fighters/roster_dispatch.h"
 #include "fighters/roster_table.h"
+#include "game/fight_step.h"
 #include "game/fighter_pair.h"
 
 namespace zuvo::soak {
@@ -17,11 +18,14 @@ constexpr int32_t kStageWidth = 1400;
 // A fall whose links cannot be paid for repeats its phase; such a fighter
 // is set up anew after this many frames.
 constexpr int32_t kStalledFallFrames = 200;
+// Ring-outs a fighter survives; the next one puts it out of the bout.
+constexpr int32_t kRingOutsSurvived = 4;
 
 struct Report {
     int32_t frames = 0;
     int32_t hitCodes[11] = {};  // HitCodes from the attack resolution
     int32_t cueCodes[11] = {};  // cues reported by the steps
+    int32_t frozenFrames = 0;   // frames of a hit-stop, in which nothing moves
     int32_t setupReruns = 0;
     int32_t stalledFalls = 0;
     int32_t positionResets = 0;
@@ -62,9 +66,10 @@ inline bool InStun(const Fighter& f) {
     return kind >= kKindGuardStun && kind <= kKindKnockDownStun;
 }
 
-// The pairing as a fight starts it: the left fighter is player 1 on
-// joystick 0, the right one player 2 on joystick 1. The caller must be in a
-// folder where the button-map files may be written.
+// The pairing as a bout starts it: the left fighter is player 1 on
+// joystick 0, the right one player 2 on joystick 1, and the bout's state
+// (done flags, hit-stop, sparks) as its entry leaves it. The caller must be
+// in a folder where the button-map files may be written.
 struct Pairing {
     int32_t leftId;
     int32_t rightId;
@@ -76,37 +81,39 @@ inline bool SetUpPairing(const Pairing& p) {
     if (!SetupCharacter(p.leftId, gLeft, 1, 0) || !SetupCharacter(p.rightId, gRight, 2, 1)) return false;
     gLeft.cpuLevel = p.leftLevel;
     gRight.cpuLevel = p.rightLevel;
+    GameContext& gc = gMatch.context;
+    gc.leftSparks.Preset(kBoxPresetLeftSparks);
+    gc.rightSparks.Preset(kBoxPresetRightSparks);
+    gc.ClearBoutState();
     return true;
 }
 
-// One fight frame's fighter work: the computer's pressing mode, each
-// fighter's step (or stun step), then the resolution of the live attacks.
-struct FrameCodes {
-    int32_t leftCue;
-    int32_t rightCue;
-    int32_t leftHitCode;
-    int32_t rightHitCode;
-};
+// The computer players read no input: no key held, no joystick answering.
+inline const FrameInput kNoInput = {};
 
-inline FrameCodes StepFightFrame() {
-    if (gLeft.cpuLevel != 0) gLeft.CpuUpdatePressing(gRight);
-    if (gRight.cpuLevel != 0) gRight.CpuUpdatePressing(gLeft);
-    FrameCodes codes = {0, 0, 0, 0};
-    if (InStun(gLeft)) gLeft.StepStun();
-    else codes.leftCue = gLeft.Step(gRight);
-    if (InStun(gRight)) gRight.StepStun();
-    else codes.rightCue = gRight.Step(gLeft);
-    ResolveAttacks(gLeft, gRight, codes.leftHitCode, codes.rightHitCode);
-    return codes;
-}
+// One fight frame with no input held: the game's own, cues returned and not
+// played.
+inline StepCues StepFightFrame() { return FightFrame(gMatch, kNoInput); }
 
 // Keeps a long fight going: positions back to the start when a fighter
-// leaves the stage. Returns true when a fighter has fallen and the set-ups
-// are due (RerunSetUps).
+// leaves the stage. Returns true when the bout is over for a fighter (at
+// rest after a fall, or out by ring-outs) and the set-ups are due
+// (RerunSetUps).
 struct Housekeeping {
     int32_t leftFallFrames = 0;
     int32_t rightFallFrames = 0;
 };
+
+inline bool IsStalled(const Housekeeping& h) {
+    return h.leftFallFrames > kStalledFallFrames || h.rightFallFrames > kStalledFallFrames;
+}
+
+// Done with the fifth ring-out; a knock-out is waited out until the fall
+// comes to rest.
+inline bool IsRingedOut(const GameContext& gc) {
+    return (gc.leftDone == 1 && gLeft.ringOuts == kRingOutsSurvived) ||
+           (gc.rightDone == 1 && gRight.ringOuts == kRingOutsSurvived);
+}
 
 inline bool KeepFightGoing(Housekeeping& h, Report& report) {
     if (gLeft.x < 0 || gLeft.x > kStageWidth || gRight.x < 0 || gRight.x > kStageWidth) {
@@ -116,12 +123,11 @@ inline bool KeepFightGoing(Housekeeping& h, Report& report) {
     }
     h.leftFallFrames = gLeft.Current().kind == kKindFall ? h.leftFallFrames + 1 : 0;
     h.rightFallFrames = gRight.Current().kind == kKindFall ? h.rightFallFrames + 1 : 0;
-    return IsResting(gLeft) || IsResting(gRight) || h.leftFallFrames > kStalledFallFrames ||
-           h.rightFallFrames > kStalledFallFrames;
+    return IsResting(gLeft) || IsResting(gRight) || IsStalled(h) || IsRingedOut(gMatch.context);
 }
 
 inline void RerunSetUps(const Pairing& p, Housekeeping& h, Report& report) {
-    if (!IsResting(gLeft) && !IsResting(gRight)) ++report.stalledFalls;
+    if (IsStalled(h) && !IsResting(gLeft) && !IsResting(gRight)) ++report.stalledFalls;
     SetUpPairing(p);
     h = Housekeeping{};
     ++report.setupReruns;
@@ -149,45 +155,40 @@ inline Report Run(const Pairing& p, int32_t frames) {
         return report;
     }
     Housekeeping h;
+    const GameContext& gc = gMatch.context;
     for (report.frames = 0; report.frames < frames; ++report.frames) {
         const int32_t leftLifeBefore = gLeft.life;
         const int32_t rightLifeBefore = gRight.life;
+        const bool frozen = gc.hitStop != 0;
 
-        if (gLeft.cpuLevel != 0) gLeft.CpuUpdatePressing(gRight);
-        if (gRight.cpuLevel != 0) gRight.CpuUpdatePressing(gLeft);
-        int32_t leftCue = 0;
-        int32_t rightCue = 0;
-        if (InStun(gLeft)) gLeft.StepStun();
-        else leftCue = gLeft.Step(gRight);
-        detail::CheckFighter(report, gLeft, "left", "after its step");
-        if (InStun(gRight)) gRight.StepStun();
-        else rightCue = gRight.Step(gLeft);
-        detail::CheckFighter(report, gRight, "right", "after its step");
-        // Stepping takes life only down to a ceiling that a guarded
-        // knock-down left below it.
-        if (gLeft.life < leftLifeBefore && gLeft.life != gLeft.lifeCeiling)
-            detail::Violation(report, "left lost life while stepping");
-        if (gRight.life < rightLifeBefore && gRight.life != gRight.lifeCeiling)
-            detail::Violation(report, "right lost life while stepping");
-
-        const int32_t leftLifeStepped = gLeft.life;
-        const int32_t rightLifeStepped = gRight.life;
-        int32_t leftHitCode = 0;
-        int32_t rightHitCode = 0;
-        ResolveAttacks(gLeft, gRight, leftHitCode, rightHitCode);
-        detail::CheckFighter(report, gLeft, "left", "after the resolution");
-        detail::CheckFighter(report, gRight, "right", "after the resolution");
-        if (gLeft.life > leftLifeStepped || gRight.life > rightLifeStepped)
-            detail::Violation(report, "life rose in the resolution");
-        if (gLeft.life < leftLifeStepped && leftHitCode == 0) detail::Violation(report, "left lost life without a hit");
-        if (gRight.life < rightLifeStepped && rightHitCode == 0)
-            detail::Violation(report, "right lost life without a hit");
-        if (gLeft.hitScratch != 0 || gRight.hitScratch != 0) detail::Violation(report, "hit scratch left set");
-        for (const int32_t code : {leftHitCode, rightHitCode}) {
-            if (code < 0 || code > 10) detail::Violation(report, "hit code out of range");
-            else ++report.hitCodes[code];
+        const StepCues cues = StepFightFrame();
+        detail::CheckFighter(report, gLeft, "left", "after the frame");
+        detail::CheckFighter(report, gRight, "right", "after the frame");
+        if (frozen) {
+            ++report.frozenFrames;
+            if (cues.count != 0) detail::Violation(report, "a frozen frame raised a cue");
+            if (gLeft.life != leftLifeBefore || gRight.life != rightLifeBefore)
+                detail::Violation(report, "life changed in a frozen frame");
+        } else {
+            // A step raises life by at most the regeneration; the resolution
+            // never does. Life is lost only to a hit, or in a step down to a
+            // ceiling that a guarded knock-down left below it.
+            if (gLeft.life > leftLifeBefore + gLeft.lifeRegen || gRight.life > rightLifeBefore + gRight.lifeRegen)
+                detail::Violation(report, "life rose beyond the regeneration");
+            if (gLeft.life < leftLifeBefore && gc.leftHitCode == 0 && gLeft.life != gLeft.lifeCeiling)
+                detail::Violation(report, "left lost life without a hit");
+            if (gRight.life < rightLifeBefore && gc.rightHitCode == 0 && gRight.life != gRight.lifeCeiling)
+                detail::Violation(report, "right lost life without a hit");
+            for (const int32_t code : {gc.leftHitCode, gc.rightHitCode}) {
+                if (code < 0 || code > 10) detail::Violation(report, "hit code out of range");
+                else ++report.hitCodes[code];
+            }
         }
-        for (const int32_t cue : {leftCue, rightCue}) {
+        if (gLeft.hitScratch != 0 || gRight.hitScratch != 0) detail::Violation(report, "hit scratch left set");
+        // The cues come in order: the steps', then the resolution's codes.
+        const int32_t resolutionCues = frozen ? 0 : (gc.leftHitCode != 0 ? 1 : 0) + (gc.rightHitCode != 0 ? 1 : 0);
+        for (int32_t i = 0; i < cues.count - resolutionCues; ++i) {
+            const int32_t cue = cues.cues[i].code;
             if (cue < 0 || cue > 10) detail::Violation(report, "cue out of range");
             else ++report.cueCodes[cue];
         }

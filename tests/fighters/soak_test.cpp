@@ -24,8 +24,8 @@ TEST(Soak, TwoComputerMamusFightTwentyThousandFrames) {
     EXPECT_GT(r.setupReruns, 0) << "nobody ever fell";
     std::printf("hits:");
     for (int32_t code = 1; code <= 10; ++code) std::printf(" %d:%d/%d", code, r.hitCodes[code], r.cueCodes[code]);
-    std::printf("\nset-ups rerun %d (stalled falls %d), position resets %d\n", r.setupReruns, r.stalledFalls,
-                r.positionResets);
+    std::printf("\nset-ups rerun %d (stalled falls %d), position resets %d, frozen frames %d\n", r.setupReruns,
+                r.stalledFalls, r.positionResets, r.frozenFrames);
 }
 
 }  // namespace

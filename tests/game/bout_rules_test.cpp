@@ -1,8 +1,13 @@
 // The bout rules: hit-stop lengths and the shake, effects by hit code,
-// ring-outs, the practice dummy, the intro banners and the victory pose.
+// ring-outs, the practice dummy, the intro banners, the victory pose, and
+// the hit cues the step raises and the frame plays.
+#include <vector>
+
 #include "fighters/random.h"
+#include "game/fight_step.h"
 #include "media/sound_effects.h"
 #include "platform/headless_sound.h"
+#include "platform/keyboard.h"
 #include "tests/game/game_fixture.h"
 
 namespace zuvo::testing {
@@ -23,10 +28,10 @@ protected:
     int32_t FreezeLength(int32_t leftCode, int32_t rightCode) {
         gc.leftHitCode = leftCode;
         gc.rightHitCode = rightCode;
-        gc.ApplyHitStopAndEffects();
+        ApplyHitStopAndEffects(gMatch);
         int32_t frozen = 0;
         while (gc.hitStop != 0 && frozen < 100) {
-            gc.FightFrame();
+            FightFrame(gMatch, FrameInput{});
             ++frozen;
         }
         return frozen;
@@ -69,7 +74,7 @@ TEST_F(BoutRulesTest, EffectsFollowEachPlayersCode) {
     // banner on the left side; code 8 on the right: no spark.
     gc.leftHitCode = kHitCodeCounterLight;
     gc.rightHitCode = kHitCodeGuard;
-    gc.ApplyHitStopAndEffects();
+    ApplyHitStopAndEffects(gMatch);
     EXPECT_EQ(gc.leftSparks.elements[0].active, 1);
     for (const BoxEffect& e : gc.rightSparks.elements) EXPECT_NE(e.active, 1);
     EXPECT_EQ(gc.banners[0][0].active, 1);  // counter banner
@@ -84,7 +89,7 @@ TEST_F(BoutRulesTest, EffectsFollowEachPlayersCode) {
     }
     gc.leftHitCode = kHitCodeHeavy;
     gc.rightHitCode = kHitCodeCounterKnockDown;
-    gc.ApplyHitStopAndEffects();
+    ApplyHitStopAndEffects(gMatch);
     EXPECT_EQ(gc.leftSparks.elements[3].active, 1);
     EXPECT_EQ(gc.rightSparks.elements[6].active, 1);
     EXPECT_EQ(gc.banners[0][1].active, 0);
@@ -98,13 +103,13 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     gRight.Current().kind = kKindStand;
     gc.hitStop = 5;
     const int32_t leftX = gLeft.x;
-    RandomGenerator expected = gRandom;
+    RandomGenerator expected = gMatch.random;
     const int32_t r = expected.Next() % 9;
-    gc.FightFrame();
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, -10);  // lifted by a third of the remaining stun
     EXPECT_EQ(gc.shakeX, r == 0 ? 0 : (r <= 4 ? -6 : 6));
-    EXPECT_EQ(gRandom.seed, expected.seed);  // one draw: the right fighter stands
-    EXPECT_EQ(gLeft.x, leftX);               // nothing moves
+    EXPECT_EQ(gMatch.random.seed, expected.seed);  // one draw: the right fighter stands
+    EXPECT_EQ(gLeft.x, leftX);                     // nothing moves
 
     // Later in the stun the stage is lowered; a second stunned fighter draws
     // again even when its offset is not taken.
@@ -114,20 +119,20 @@ TEST_F(BoutRulesTest, FreezeShakesTheStageAgainstAStunnedFighter) {
     gRight.tick = 0;
     expected.Next();
     expected.Next();
-    gc.FightFrame();
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, 9);
-    EXPECT_EQ(gRandom.seed, expected.seed);
+    EXPECT_EQ(gMatch.random.seed, expected.seed);
     // The right's offset replaces the left's only when the left's size is
     // below the right's remaining stun.
     gRight.stunFrames = 10;
-    gc.FightFrame();
+    FightFrame(gMatch, FrameInput{});
     EXPECT_EQ(gc.shakeY, -3);
 }
 
 TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
     for (int32_t n = 1; n <= 4; ++n) {
         gLeft.x = 40;
-        gc.ApplyRingOuts();
+        ApplyRingOuts(gMatch);
         EXPECT_EQ(gLeft.ringOuts, n);
         EXPECT_EQ(gLeft.x, 500);
         EXPECT_EQ(gRight.x, 900);
@@ -138,7 +143,7 @@ TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
         EXPECT_EQ(gc.scrolls[0].x, 10);
     }
     gLeft.x = 12;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gc.leftDone, 1);
     EXPECT_EQ(gLeft.x, 12);
     gc.FightExit();
@@ -149,18 +154,18 @@ TEST_F(BoutRulesTest, FiveRingOutsEndTheBout) {
 TEST_F(BoutRulesTest, RingOutEdgesAndOnlyOnePerFrame) {
     gLeft.x = 41;
     gRight.x = 1359;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gLeft.ringOuts + gRight.ringOuts, 0);
 
     gRight.x = 1360;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gRight.ringOuts, 1);
     EXPECT_EQ(gc.scrolls[0].x, 430);
 
     // Both out: the left's ring-out puts the right back at 900.
     gLeft.x = 0;
     gRight.x = 1400;
-    gc.ApplyRingOuts();
+    ApplyRingOuts(gMatch);
     EXPECT_EQ(gLeft.ringOuts, 1);
     EXPECT_EQ(gRight.ringOuts, 1);
 }
@@ -172,7 +177,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     gc.shakeY = -4;
     gRight.life = -50;
     gRight.maxLife = 4500;
-    gc.PracticeStep();
+    PracticeStep(gMatch, FrameInput{});
     EXPECT_EQ(gRight.life, 1200);
     EXPECT_EQ(gRight.lifeCeiling, 1200);
     EXPECT_EQ(gRight.maxLife, 1200);
@@ -180,7 +185,7 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     EXPECT_EQ(gc.shakeY, -4);
     // No ring-outs in practice.
     gLeft.x = 10;
-    gc.PracticeStep();
+    PracticeStep(gMatch, FrameInput{});
     EXPECT_EQ(gLeft.ringOuts, 0);
 }
 
@@ -256,6 +261,39 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
             EXPECT_EQ(played, want) << "code " << c.code << " side " << side;
         }
     }
+}
+
+TEST_F(BoutRulesTest, StepRaisesItsCuesAndTheFramePlaysThemInOrder) {
+    // Held up, the left player switches stance; leaving the switch's first
+    // phase raises its cue, on the left's side. A frozen frame raises none.
+    gLeft.cpuLevel = 0;
+    gRight.cpuLevel = 0;
+    FrameInput up = {};
+    up.keys[platform::kKeyW] = 0x80;
+    StepCues cues = {};
+    for (int32_t i = 0; i < 60 && cues.count == 0; ++i) cues = FightFrame(gMatch, up);
+    ASSERT_EQ(cues.count, 1);
+    EXPECT_EQ(cues.cues[0].side, 0);
+    EXPECT_EQ(cues.cues[0].code, kHitCodeSwitch);
+    gc.hitStop = 2;
+    EXPECT_EQ(FightFrame(gMatch, up).count, 0);
+
+    // The frame plays the cues as raised, each from its side's buffers.
+    ASSERT_TRUE(StartDS(nullptr));
+    cues = {};
+    cues.Raise(1, kHitCodeGuard);
+    cues.Raise(0, kHitCodeNone);  // no event, no cue
+    cues.Raise(0, kHitCodeLight);
+    ASSERT_EQ(cues.count, 2);
+    platform::headless::ClearSoundEvents();
+    gc.PlayHitCues(cues);
+    std::vector<int32_t> played;
+    for (const auto& e : platform::headless::SoundEvents()) {
+        if (e.kind == platform::headless::SoundEventKind::kPlay) played.push_back(e.bufferId);
+    }
+    const int32_t rightGuard = platform::headless::SoundBufferId(gDevices.soundBuffers[6 + 3]);
+    const int32_t leftHit = platform::headless::SoundBufferId(gDevices.soundBuffers[0]);
+    EXPECT_EQ(played, (std::vector<int32_t>{rightGuard, leftHit}));
 }
 
 }  // namespace

@@ -70,13 +70,13 @@ TEST(MatchRecordTest, OneAssignmentResetsFightersContextAndGenerator) {
     gRight.stunFrames = 3;
     gMatch.context.scene = kSceneFight;
     gMatch.context.banners[1][0].x = 40;
-    Rand();
+    gMatch.random.Next();
     gMatch = MatchRecord{};
     EXPECT_EQ(gLeft.life, 0);
     EXPECT_EQ(gRight.stunFrames, 0);
     EXPECT_EQ(gMatch.context.scene, kSceneTitle);
     EXPECT_EQ(gMatch.context.banners[1][0].x, 0);
-    EXPECT_EQ(gRandom.seed, 1u);
+    EXPECT_EQ(gMatch.random.seed, 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The choosing scenes: menu and select cursors with their held counting,
 // decisions, and the key configuration's rows and values.
+#include "game/input_poll.h"
 #include "media/sound_effects.h"
 #include "platform/headless_input.h"
 #include "platform/headless_sound.h"
@@ -25,7 +26,7 @@ protected:
 
     void MenuFrames(std::initializer_list<int32_t> keys, int32_t n) {
         Hold(keys);
-        for (int32_t i = 0; i < n; ++i) gc.MenuLogic();
+        for (int32_t i = 0; i < n; ++i) gc.MenuLogic(PollFrameInput());
     }
 };
 
@@ -75,16 +76,16 @@ TEST_F(MenusTest, SelectWrapsAndReadsTheRightPlayerOnlyWhenHuman) {
     gLeft.characterId = 11;
     gRight.characterId = 1;
     Hold({platform::kKeyS, platform::kKeyUp});
-    gc.SelectLogic();
+    gc.SelectLogic(PollFrameInput());
     EXPECT_EQ(gLeft.characterId, 1);
     EXPECT_EQ(gRight.characterId, 11);
 
     // The left has decided; the right still chooses.
     Hold({platform::kKeyJ});
-    gc.SelectLogic();
+    gc.SelectLogic(PollFrameInput());
     EXPECT_EQ(gLeft.menuDecided, 1);
     Hold({platform::kKeyDown, platform::kKeyS});
-    gc.SelectLogic();
+    gc.SelectLogic(PollFrameInput());
     EXPECT_EQ(gLeft.characterId, 1);
     EXPECT_EQ(gRight.characterId, 1);
 
@@ -92,9 +93,9 @@ TEST_F(MenusTest, SelectWrapsAndReadsTheRightPlayerOnlyWhenHuman) {
     gc.EnterSelect();
     gRight.cpuLevel = 2;
     Hold({});
-    gc.SelectLogic();
+    gc.SelectLogic(PollFrameInput());
     Hold({platform::kKeyDown});
-    gc.SelectLogic();
+    gc.SelectLogic(PollFrameInput());
     EXPECT_EQ(gRight.characterId, 1);
 }
 
@@ -112,7 +113,7 @@ protected:
 
     void Stick(uint32_t x, uint32_t y, uint32_t buttons = 0) {
         hl::SetJoystickPosition(0, {x, y, buttons});
-        gc.KeyConfigLogic();
+        gc.KeyConfigLogic(PollFrameInput());
     }
     void Centre() { Stick(kCentre, kCentre); }
     void Push(uint32_t x, uint32_t y) {
@@ -189,7 +190,7 @@ TEST_F(KeyConfigTest, OnlyJoystickOneAnsweringLeavesNothingToConfigure) {
     gc.EnterKeyConfig();
     EXPECT_EQ(gc.joystickCount, 1);
     gc.leftKeyCursor = -1;
-    for (int32_t i = 0; i < 5; ++i) gc.KeyConfigLogic();
+    for (int32_t i = 0; i < 5; ++i) gc.KeyConfigLogic(PollFrameInput());
     EXPECT_EQ(gLeft.menuDecided, 0);  // the left player reads joystick 0
     EXPECT_EQ(gc.leftKeyCursor, -1);
     gc.KeyConfigExit();

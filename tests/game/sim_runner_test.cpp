@@ -200,7 +200,7 @@ TEST_F(SimRunTest, AnyFieldOfTheMatchRecordPrintsByName) {
                                 ",\"banners[0][1].x\":" + std::to_string(c.banners[0][1].x) +
                                 ",\"period\":" + std::to_string(c.frameTimer.period) +
                                 ",\"left.kind\":" + std::to_string(gLeft.Current().kind) +
-                                ",\"random.seed\":" + std::to_string(gRandom.seed) +
+                                ",\"random.seed\":" + std::to_string(gMatch.random.seed) +
                                 ",\"frameTimer.elapsed\":" + std::to_string(c.frameTimer.elapsed) + "}");
     EXPECT_NE(gRight.PhaseAt(kStanceA, 12, 2).damage, 0);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fighters/fighter.h"
+#include "game/input_poll.h"
 #include "platform/headless_input.h"
 #include "tests/robustness/game_session.h"
 
@@ -100,11 +101,11 @@ TEST(DamagedButtonMaps, EveryLengthFrom0To40WithAnyValues) {
                 const int32_t joystick = player - 1;
                 for (uint32_t mask : masks) {
                     hl::SetJoystickPosition(joystick, centred);
-                    f.ReadInput(joystick, 1);
+                    f.ReadInput(PollFrameInput(), joystick, 1);
                     platform::JoystickPosition pressed = centred;
                     pressed.buttons = mask;
                     hl::SetJoystickPosition(joystick, pressed);
-                    f.ReadInput(joystick, 1);
+                    f.ReadInput(PollFrameInput(), joystick, 1);
                     ASSERT_EQ(f.command, ExpectedCommand(f.buttonMap, mask)) << "mask " << mask;
                 }
             }

@@ -20,6 +20,8 @@ namespace zuvo::testing {
 
 inline Fighter gF;
 inline Fighter gOpponent;
+// Handed to the steps; a human fighter never draws.
+inline RandomGenerator gStepDraws;
 
 constexpr PhaseRef P(Stance s, int32_t move, int32_t phase) { return MakePhaseRef(s, move, phase); }
 
@@ -147,7 +149,7 @@ inline void Face(int32_t characterId) {
 
 inline int32_t StepWith(int32_t link) {
     gF.link = link;
-    return gF.Step(gOpponent);
+    return gF.Step(gOpponent, gStepDraws);
 }
 
 // Steps with no input until the current phase changes; returns the last cue.

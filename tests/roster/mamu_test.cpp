@@ -12,6 +12,7 @@ namespace zuvo {
 namespace {
 
 using test::A;
+using test::gDraws;
 using test::S;
 using test::SeedForDraws;
 using test::StepWith;
@@ -102,7 +103,7 @@ TEST_F(Mamu, A16CountsAsStanceSWhenHit) {
         gRight.attackLive = 1;
         int32_t leftCode = 0;
         int32_t rightCode = 0;
-        ResolveAttacks(gLeft, gRight, leftCode, rightCode);
+        ResolveAttacks(gLeft, gRight, gDraws, leftCode, rightCode);
         ASSERT_EQ(gLeft.phase, c.reaction) << "type " << c.hitType;
         EXPECT_EQ(gLeft.Current().sheet, 2);
         EXPECT_EQ(gLeft.hitStance, kStanceS);
@@ -144,7 +145,7 @@ TEST_F(Mamu, A18CrushesAGuard) {
     gRight.SetCurrentPhase(A(1, 0));
     int32_t leftCode = 0;
     int32_t rightCode = 0;
-    ResolveAttacks(gLeft, gRight, leftCode, rightCode);
+    ResolveAttacks(gLeft, gRight, gDraws, leftCode, rightCode);
     EXPECT_EQ(rightCode, kHitCodeCrush);
     EXPECT_EQ(gRight.phase, A(0, 1));
     EXPECT_EQ(gRight.life, 4500 - 1336 / 3);
@@ -182,11 +183,11 @@ TEST_F(Mamu, ComputerDecidesAtTheEndOfA15ActivePhase) {
         gRight.SetCurrentPhase(A(15, 0));
         gRight.stamina = 400;
         // Phases without the decision flag just follow link 0.
-        for (int32_t i = 0; i < 8; ++i) gRight.Step(gLeft);
+        for (int32_t i = 0; i < 8; ++i) gRight.Step(gLeft, gDraws);
         ASSERT_EQ(gRight.phase, A(15, 2));
         ASSERT_EQ(gRight.tick, 2);
         SeedForDraws({{10, c.r10}});
-        gRight.Step(gLeft);
+        gRight.Step(gLeft, gDraws);
         EXPECT_EQ(gRight.phase, c.expected) << "r10 " << c.r10;
         EXPECT_EQ(gRight.stamina, 400 - gRight.Current().cost);
     }

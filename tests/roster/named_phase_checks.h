@@ -131,7 +131,7 @@ protected:
     Fighter& f() { return **fighter_; }
     void StepWith(int32_t link) {
         f().link = link;
-        f().Step(**opponent_);
+        f().Step(**opponent_, random_);
     }
     // Steps without a button until the fighter is in `target`.
     bool StepUntil(const char* target, int32_t maxSteps = 60) {
@@ -142,6 +142,7 @@ protected:
 private:
     std::unique_ptr<SetUpFighter> fighter_;
     std::unique_ptr<SetUpFighter> opponent_;
+    RandomGenerator random_;  // a human fighter never draws
 };
 
 }  // namespace zuvo::testing
