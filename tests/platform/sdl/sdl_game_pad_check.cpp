@@ -10,11 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/main_form.h"
 #include "game/fighter_pair.h"
-#include "game/form.h"
-#include "platform/app.h"
-#include "resources/game_resources.h"
+#include "tests/platform/sdl/played_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -35,25 +32,11 @@ constexpr Uint8 kDecideButton = 1;  // button 2: LA in the default map
 constexpr int32_t kFrameBudget = 1500;
 constexpr int32_t kSceneFrameLimit = 300;  // the longest scene here, the intro, has 110
 
-// Plays the real form and frame loop: the idle handler the game installs is
-// wrapped so that Step runs before each of its frames.
-class PadPlayer {
+// Picks a mode and a character with the hat and the decide button, then
+// walks the fighter toward the opponent and away.
+class PadPlayer : public zuvo::testing::PlayedGame {
 public:
     explicit PadPlayer(SDL_Joystick* pad) : pad_(pad) {}
-
-    void Run() {
-        zuvo::RegisterGameResources();
-        ASSERT_TRUE(platform::ApplicationInitialize());
-        platform::SetApplicationTitle(zuvo::kGameTitle);
-        platform::FormHandlers handlers;
-        handlers.context = this;
-        handlers.onShow = &PadPlayer::Show;
-        handlers.onKeyDown = [](void*, int32_t key) { zuvo::gForm1.FormKeyDown(key); };
-        handlers.onClose = [](void*) { zuvo::gForm1.FormClose(); };
-        zuvo::gForm1.handle = platform::CreateMainForm(zuvo::GameFormDescription(), handlers);
-        ASSERT_NE(zuvo::gForm1.handle, nullptr) << SDL_GetError();
-        platform::RunApplication();
-    }
 
     // What the hat did.
     int32_t modeAtMenu = -1, modeAfterDown = -1, modeAfterUp = -1, modeDecided = -1;
@@ -62,25 +45,10 @@ public:
     bool fought = false;
 
 private:
-    static void Show(void* self) {
-        auto* player = static_cast<PadPlayer*>(self);
-        zuvo::gForm1.FormShow();
-        platform::main_form::Application& app = platform::main_form::App();
-        player->gameIdle_ = app.idle;
-        player->gameIdleContext_ = app.idleContext;
-        if (player->gameIdle_ != nullptr) platform::SetIdleHandler(&PadPlayer::Idle, self);
-    }
-
-    static void Idle(void* self, bool* wait) {
-        auto* player = static_cast<PadPlayer*>(self);
-        *wait = false;
-        player->Step(zuvo::gMatch.context);
-        if (!platform::FormIsClosed()) player->gameIdle_(player->gameIdleContext_, wait);
-    }
-
+    void BeforeFrame(zuvo::GameContext& gc) override { Step(gc); }
     void Hat(Uint8 value) { SDL_JoystickSetVirtualHat(pad_, 0, value); }
     void Button(bool down) { SDL_JoystickSetVirtualButton(pad_, kDecideButton, down ? 1 : 0); }
-    void End() { platform::CloseForm(zuvo::gForm1.handle); }
+    void End() { CloseGame(); }
 
     void Step(zuvo::GameContext& gc) {
         if (gc.scene != scene_) {
@@ -162,8 +130,6 @@ private:
     }
 
     SDL_Joystick* pad_;
-    platform::IdleHandler gameIdle_ = nullptr;
-    void* gameIdleContext_ = nullptr;
     int32_t scene_ = -1;
     int32_t inScene_ = 0;
     int32_t frames_ = 0;

@@ -20,11 +20,8 @@
 #include <mutex>
 #include <vector>
 
-#include "common/main_form.h"
-#include "game/form.h"
-#include "platform/app.h"
-#include "resources/game_resources.h"
 #include "sdl/music_probe.h"
+#include "tests/platform/sdl/played_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -108,23 +105,9 @@ private:
 // Plays the real form and frame loop: the idle handler the game installs is
 // wrapped so that Step runs before each of its frames. The pad picks the
 // first bout of the ladder, then walks in and attacks without pause.
-class Player {
+class Player : public zuvo::testing::PlayedGame {
 public:
     Player(SDL_Joystick* pad, MixRecorder* recorder) : pad_(pad), recorder_(recorder) {}
-
-    void Run() {
-        zuvo::RegisterGameResources();
-        ASSERT_TRUE(platform::ApplicationInitialize());
-        platform::SetApplicationTitle(zuvo::kGameTitle);
-        platform::FormHandlers handlers;
-        handlers.context = this;
-        handlers.onShow = &Player::Show;
-        handlers.onKeyDown = [](void*, int32_t key) { zuvo::gForm1.FormKeyDown(key); };
-        handlers.onClose = [](void*) { zuvo::gForm1.FormClose(); };
-        zuvo::gForm1.handle = platform::CreateMainForm(zuvo::GameFormDescription(), handlers);
-        ASSERT_NE(zuvo::gForm1.handle, nullptr) << SDL_GetError();
-        platform::RunApplication();
-    }
 
     // Recorded frames where the menu, the select scene and the fight began,
     // and where the fight ended.
@@ -133,27 +116,13 @@ public:
     bool fought = false;
 
 private:
-    static void Show(void* self) {
-        auto* player = static_cast<Player*>(self);
-        zuvo::gForm1.FormShow();
-        player->recorder_->Attach();
-        platform::main_form::Application& app = platform::main_form::App();
-        player->gameIdle_ = app.idle;
-        player->gameIdleContext_ = app.idleContext;
-        if (player->gameIdle_ != nullptr) platform::SetIdleHandler(&Player::Idle, self);
-    }
-
-    static void Idle(void* self, bool* wait) {
-        auto* player = static_cast<Player*>(self);
-        *wait = false;
-        player->Step(zuvo::gMatch.context);
-        if (!platform::FormIsClosed()) player->gameIdle_(player->gameIdleContext_, wait);
-    }
+    void AfterShow() override { recorder_->Attach(); }
+    void BeforeFrame(zuvo::GameContext& gc) override { Step(gc); }
 
     void Press(Uint8 button, bool down) { SDL_JoystickSetVirtualButton(pad_, button, down ? 1 : 0); }
     void End() {
         if (fought && fightEnd == 0) fightEnd = recorder_->Frames();
-        platform::CloseForm(zuvo::gForm1.handle);
+        CloseGame();
     }
 
     void Step(zuvo::GameContext& gc) {
@@ -202,8 +171,6 @@ private:
 
     SDL_Joystick* pad_;
     MixRecorder* recorder_;
-    platform::IdleHandler gameIdle_ = nullptr;
-    void* gameIdleContext_ = nullptr;
     int32_t scene_ = -1;
     int32_t inScene_ = 0;
     int32_t frames_ = 0;
