@@ -7,7 +7,7 @@
 # terminate signal, which closes its form) and write nothing but the button
 # maps.
 # usage: sdl_failures.sh GAME RUN_DIR CASE
-#   CASE: no-display | no-audio | damaged-music | special-files
+#   CASE: no-display | no-audio | damaged-music | special-files | empty-folder
 set -u
 game=$1
 run_dir=$2
@@ -76,6 +76,9 @@ if [ "$case_name" = special-files ]; then
     ln -s DAMAGER.bmp "$pictures/DAMAGER.bmp"
     mkdir zuvo_gazou/start/Zuvo_Title.bmp
 fi
+if [ "$case_name" = empty-folder ]; then
+    find . -mindepth 1 -delete
+fi
 before=$(listing)
 case "$case_name" in
     no-display)
@@ -129,6 +132,23 @@ CASES
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"
         ;;
+    empty-folder)
+        # Started outside its run folder: one line says where the pictures
+        # were looked for and how to start the game, and it plays on as
+        # before (the pictures and tunes missing) until a terminate signal.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 0 ] || fail "the game did not go on"
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'zuvo_gazou')" -eq 1 ] || fail "not one line about the missing pictures"
+        line=$(grep -F 'zuvo_gazou' "$work/stderr.txt")
+        for part in "$(pwd -P) has no zuvo_gazou folder" build/run/ ./play.sh; do
+            case "$line" in
+                *"$part"*) ;;
+                *) fail "the line lacks \"$part\": $line" ;;
+            esac
+        done
+        echo "$line"
+        ;;
     *)
         echo "unknown case $case_name"
         exit 2
@@ -137,6 +157,9 @@ esac
 if [ "$case_name" != no-display ]; then
     extra=$(comm -13 <(echo "$before") <(listing) | tr '\n' ' ')
     [ "$extra" = "./player1.jba ./player2.jba " ] || fail "unexpected files: $extra"
+fi
+if [ "$case_name" != empty-folder ]; then
+    [ "$(count 'has no zuvo_gazou folder')" -eq 0 ] || fail "the pictures were said to be missing from the run folder"
 fi
 echo "ok: $case_name"
 exit 0
