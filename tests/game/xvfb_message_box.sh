@@ -4,13 +4,14 @@
 # then the title comes, the keys reach the game again and Esc ends it with
 # status 0.
 # usage: xvfb_message_box.sh GAME RUN_DIR
-# Exits 77 (skipped) when xvfb-run, xdotool or import are not installed.
+# Exits 77 (skipped) when Xvfb, xdotool or import are not installed.
 set -u
 game=$(realpath -m "$1")
 run_dir=$(realpath -m "$2")
+with_xvfb=$(realpath "$(dirname "$0")/../support/with_xvfb.sh")
 
 . "$(dirname "$0")/../support/run_folder.sh"
-need_tools xvfb-run xdotool import
+need_tools Xvfb xdotool import
 need_game_and_run_dir "$game" "$run_dir"
 
 work=$(mktemp -d /tmp/zuvo-xvfb-box-XXXXXX)
@@ -24,25 +25,18 @@ shot() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 box() { xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -n 1; }
 stop() { kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; echo "--- the game's messages:"; cat stderr.txt; exit 1; }
 
-# A game that ends with status 0 and says nothing has found no display to
-# start on: on a loaded machine the server has been seen to refuse a
-# connection now and then, so that gets one more try.
-for attempt in 1 2; do
-    env -u ZUVO_NO_MESSAGE_BOX SDL_AUDIODRIVER=no-such-audio-driver "$game" 2> stderr.txt &
-    pid=$!
-    # Up to a minute: start-up is slow under the sanitizers on a loaded machine.
-    for _ in $(seq 1 600); do
-        [ -n "$(box)" ] && break
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            echo "the game ended with status $status before its message box (attempt $attempt)"
-            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && [ ! -s stderr.txt ] && continue 2
-            stop
-        fi
-        sleep 0.1
-    done
-    break
+env -u ZUVO_NO_MESSAGE_BOX SDL_AUDIODRIVER=no-such-audio-driver "$game" 2> stderr.txt &
+pid=$!
+# Up to a minute: start-up is slow under the sanitizers on a loaded machine.
+for _ in $(seq 1 600); do
+    [ -n "$(box)" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "the game ended with status $? before its message box"
+        grep -q -F ': cannot open a display' stderr.txt && echo "it found no display on its private X server"
+        stop
+    fi
+    sleep 0.1
 done
 [ -n "$(box)" ] || { echo "no message box appeared"; stop; }
 grep -q -F 'DirectSoundオブジェクトの作成に失敗' stderr.txt || { echo "the message is not on standard error"; stop; }
@@ -84,4 +78,4 @@ INSIDE
 
 . "$(dirname "$0")/../support/no_leak_check.sh"
 cd "$work"
-xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inside.sh" "$game"
+"$with_xvfb" bash "$work/inside.sh" "$game"
