@@ -53,9 +53,12 @@ failed() {
     exit 1
 }
 
-# The server writes its display number once it takes connections.
+# The server writes its display number once it takes connections. It never
+# resets: a reset, when the last client leaves, refuses for a moment the
+# next one (a test's screenshot ends, the game starts), which under load
+# happened to about one connection in six hundred.
 mkfifo "$here/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$here/display" 2>"$here/server.log" </dev/null &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$here/display" 2>"$here/server.log" </dev/null &
 server=$!
 number=""
 read -r -t "$deadline_seconds" number <"$here/display"
