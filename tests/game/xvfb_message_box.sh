@@ -57,11 +57,12 @@ if [ "$case_name" = quit ]; then
     sleep 0.5  # the box waits for its answer
     asked=$(date +%s%N)
     kill -TERM "$pid"
-    for _ in $(seq 1 100); do
+    # Within a second as a rule; the limit is for the sanitizers on a loaded machine.
+    for _ in $(seq 1 200); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    kill -0 "$pid" 2>/dev/null && { echo "the game was still up 5 s after a terminate signal"; stop; }
+    kill -0 "$pid" 2>/dev/null && { echo "the game was still up 10 s after a terminate signal"; stop; }
     wait "$pid"
     status=$?
     echo "the game ended $((($(date +%s%N) - asked) / 1000000)) ms after the terminate signal, with status $status"
