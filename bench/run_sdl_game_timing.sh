@@ -5,6 +5,7 @@
 #        and game-assets in BUILD_DIR)
 set -euo pipefail
 build="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
+with_xvfb="$(cd "$(dirname "$0")/.." && pwd)/tests/support/with_xvfb.sh"
 bench="$build/bench/sdl_game_bench"
 run="$build/run"
 [ -x "$bench" ] || { echo "no $bench: build the sdl_game_bench target"; exit 1; }
@@ -17,6 +18,6 @@ for f in "$run"/*.mid "$run"/key_sikii.ini; do
 done
 cd "$work"
 for name in BM_StartUpToFirstFrame BM_FramePacing; do
-  SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" xvfb-run -a -s "-screen 0 800x600x24" \
+  SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$with_xvfb" --screen 800x600x24 \
     "$bench" --benchmark_filter="^$name/" "${@:2}"
 done

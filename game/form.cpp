@@ -87,7 +87,9 @@ platform::FormDescription GameFormDescription() {
 
 int32_t RunGame() {
     try {
-        platform::ApplicationInitialize();
+        // Without a screen there is nothing to show the form on, and no box
+        // either: the backend has said why, and the status tells scripts.
+        if (!platform::ApplicationInitialize()) return 1;
         platform::SetApplicationTitle(kGameTitle);
         platform::FormHandlers handlers;
         handlers.context = &gForm1;

@@ -50,7 +50,7 @@ extern TForm1 gForm1;
 platform::FormDescription GameFormDescription();
 
 // Builds the application and its form and runs it until the form closes.
-// Returns 0.
+// Returns 0, or 1 when the application cannot start (no display).
 int32_t RunGame();
 
 }  // namespace zuvo

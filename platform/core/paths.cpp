@@ -2,6 +2,7 @@
 
 #include "platform/fault_switches.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -41,6 +42,15 @@ bool CurrentDirectory(char* buffer, size_t bufferSize) {
         return false;
     }
     return true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool FolderExists(const char* name) {
+    struct stat st;
+    return name != nullptr && ::stat(name, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 // the idle handler whenever the queue is empty.
 #include "platform/app.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "sdl/sdl_display.h"
@@ -25,11 +28,61 @@ void HandleEvent(Window* form, const SDL_Event& e) {
     }
 }
 
+// The display the environment names, as a player would look for it:
+// "DISPLAY=:5", or that neither display variable is set; and the driver,
+// when one is named.
+std::string DisplayNamed() {
+    std::string named;
+    const auto add = [&named](const std::string& part) { named += (named.empty() ? "" : ", ") + part; };
+    bool display = false;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || value[0] == '\0') continue;
+        add(std::string(name) + "=" + value);
+        display = display || std::string(name) != "SDL_VIDEODRIVER";
+    }
+    if (!display) add("DISPLAY and WAYLAND_DISPLAY not set");
+    return named;
+}
+
+// Why no driver that shows something would start, in SDL's words: the
+// fallback's success left no reason, so each is tried once more by name.
+std::string WhyNoScreenDriver() {
+    std::string why;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (driver == nullptr || sdl::DriverShowsNothing(driver)) continue;
+        if (SDL_VideoInit(driver) == 0) {
+            SDL_VideoQuit();  // a screen that came up only now; too late for this start
+            continue;
+        }
+        why += std::string(why.empty() ? "" : "; ") + SDL_GetError();
+    }
+    return why.empty() ? "no video driver that shows a window started" : why;
+}
+
+void SayNoDisplay(const std::string& why) {
+    std::fprintf(stderr, "%s: cannot open a display (%s): %s\n", program_invocation_short_name, DisplayNamed().c_str(),
+                 why.c_str());
+}
+
 }  // namespace
 
 bool ApplicationInitialize() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    return sdl::InitSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl::InitSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+        SayNoDisplay(SDL_GetError());
+        return false;
+    }
+    // Where SDL reaches no screen it falls back by itself to a driver that
+    // shows nothing: the game would play unseen, and no key could quit it.
+    // Those drivers are taken only when named (the tests name them).
+    if (!sdl::VideoDriverNamed() && sdl::VideoDriverShowsNothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SayNoDisplay(WhyNoScreenDriver());
+        return false;
+    }
+    return true;
 }
 
 Window* CreateMainForm(const FormDescription& description, const FormHandlers& handlers) {

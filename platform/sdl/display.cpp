@@ -23,11 +23,7 @@ Screen gScreen;
 // Where SDL reaches no screen it falls back to a video driver that shows
 // nothing: the game would then play unseen, and no key could quit it. Those
 // drivers are taken only when a driver was named (the tests name them).
-bool ShowsNothingUnasked() {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (asked != nullptr && asked[0] != '\0') return false;
-    return sdl::VideoDriverShowsNothing();
-}
+bool ShowsNothingUnasked() { return !sdl::VideoDriverNamed() && sdl::VideoDriverShowsNothing(); }
 
 }  // namespace
 

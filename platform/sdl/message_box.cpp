@@ -46,7 +46,9 @@ void Present(SDL_Window* window, message_box::Picture& picture) {
 }
 
 // Runs the box until it is closed. Events meant for other windows are kept
-// and handed back afterwards, so the game still sees them.
+// and handed back afterwards, so the game still sees them. A quit (a log-out,
+// a terminate signal) closes the box too and is handed back, so that the
+// game ends instead of waiting for someone to answer.
 void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Event>* kept) {
     const Uint32 id = SDL_GetWindowID(box);
     bool pressed = false;  // the OK button was pressed and not yet released
@@ -60,6 +62,7 @@ void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Even
         }
         if (WindowOf(e) != id) {
             kept->push_back(e);
+            if (e.type == SDL_QUIT) return;
             continue;
         }
         switch (e.type) {
@@ -90,8 +93,16 @@ void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Even
     }
 }
 
+// A quit waits for the game's loop: the game is ending, and a box would
+// only hold it up.
+bool QuitWaiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void ShowBox(const char* text, const char* caption) {
     const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (videoWasUp && QuitWaiting()) return;
     if (!sdl::InitSubsystem(SDL_INIT_VIDEO)) return;
     const main_form::Application& app = main_form::App();
     SDL_Window* owner = app.form != nullptr ? app.form->window : nullptr;

@@ -80,13 +80,19 @@ int32_t VirtualKeyOf(SDL_Scancode sc) {
     }
 }
 
-bool VideoDriverShowsNothing() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+bool DriverShowsNothing(const char* driver) {
     if (driver == nullptr) return true;
     for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
         if (SDL_strcasecmp(driver, unseen) == 0) return true;
     }
     return false;
+}
+
+bool VideoDriverShowsNothing() { return DriverShowsNothing(SDL_GetCurrentVideoDriver()); }
+
+bool VideoDriverNamed() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && asked[0] != '\0';
 }
 
 bool EnvironmentFlag(const char* name) {

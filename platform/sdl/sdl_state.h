@@ -39,6 +39,10 @@ int32_t VirtualKeyOf(SDL_Scancode scancode);
 // SDL's current video driver is one that shows nothing anyone could see or
 // answer (its offscreen, dummy and evdev drivers), or there is none.
 bool VideoDriverShowsNothing();
+// The same for a driver by name (null: none).
+bool DriverShowsNothing(const char* driver);
+// A video driver was named (SDL_VIDEODRIVER or SDL's hint).
+bool VideoDriverNamed();
 
 // An environment switch is on when set to anything but "" or "0".
 bool EnvironmentFlag(const char* name);

@@ -6,20 +6,21 @@
 # Then leaves with Esc twice and expects exit status 0.
 #
 # usage: present_xvfb_fight.sh GAME_EXECUTABLE RUN_FOLDER SCREENSHOT.png
-# Exits 77 (skipped) when xvfb-run, xdotool or ImageMagick are missing.
+# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick are missing.
 set -eu
 . "$(dirname "$0")/../support/run_folder.sh"
 
 if [ "${PRESENT_XVFB_INNER:-}" != 1 ]; then
     [ $# -eq 3 ] || { echo "usage: $0 GAME RUN_FOLDER SCREENSHOT.png" >&2; exit 2; }
-    need_tools xvfb-run xdotool xwininfo import convert
+    need_tools Xvfb xdotool xwininfo import convert
     game=$(realpath "$1")
     run=$(realpath "$2")
     shot=$(realpath -m "$3")
     need_game_and_run_dir "$game" "$run"
     # A screen larger than the window, so the whole window is on it wherever
     # it is placed; the screenshot is of the window alone.
-    PRESENT_XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$game" "$run" "$shot"
+    PRESENT_XVFB_INNER=1 exec "$(dirname "$0")/../support/with_xvfb.sh" --screen 1280x1024x24 \
+        sh "$0" "$game" "$run" "$shot"
 fi
 
 game=$1
@@ -34,28 +35,24 @@ play_folder "$run" "$work"
 cd "$work"
 
 . "$(dirname "$0")/../support/no_leak_check.sh"
-# The window, then the pointer over it so that it has the keyboard. A game
-# that ends with status 0 before its window has found no display to start
-# on: on a loaded machine the server has been seen to refuse a connection
-# now and then, so that gets one more try.
+# The window, then the pointer over it so that it has the keyboard.
+ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+pid=$!
 window=""
-for attempt in 1 2; do
-    ZUVO_WINDOWED=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 1 200); do
-        window=$(xdotool search --name "ZUVO-DARVELO" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break 2
-        if ! kill -0 "$pid" 2>/dev/null; then
-            status=0
-            wait "$pid" || status=$?
-            echo "the game ended with status $status before its window appeared (attempt $attempt)" >&2
-            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && continue 2
-            cat "$work/game.log" >&2
-            exit 1
+for _ in $(seq 1 200); do
+    window=$(xdotool search --name "ZUVO-DARVELO" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        echo "the game ended with status $status before its window appeared" >&2
+        if grep -q -F ': cannot open a display' "$work/game.log"; then
+            echo "it found no display on its private X server" >&2
         fi
-        sleep 0.1
-    done
-    break
+        cat "$work/game.log" >&2
+        exit 1
+    fi
+    sleep 0.1
 done
 [ -n "$window" ] || { echo "the game's window never appeared" >&2; exit 1; }
 xdotool mousemove --window "$window" 400 300

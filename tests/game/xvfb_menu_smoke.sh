@@ -3,13 +3,14 @@
 # that the title gives way to the menu, then presses Esc there and expects
 # the game to end with status 0.
 # usage: xvfb_menu_smoke.sh GAME RUN_DIR
-# Exits 77 (skipped) when xvfb-run, xdotool or import are not installed.
+# Exits 77 (skipped) when Xvfb, xdotool or import are not installed.
 set -u
 game=$(realpath -m "$1")
 run_dir=$(realpath -m "$2")
+with_xvfb=$(realpath "$(dirname "$0")/../support/with_xvfb.sh")
 
 . "$(dirname "$0")/../support/run_folder.sh"
-need_tools xvfb-run xdotool import
+need_tools Xvfb xdotool import
 need_game_and_run_dir "$game" "$run_dir"
 
 work=$(mktemp -d /tmp/zuvo-xvfb-XXXXXX)
@@ -22,30 +23,23 @@ cat > "$work/inside.sh" <<'INSIDE'
 set -u
 game=$1
 shot() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; echo "--- the game's messages:"; cat stderr.txt; exit 1; }
 
 empty=$(shot)  # the bare screen, before the game draws
+SDL_AUDIODRIVER=dummy "$game" 2> stderr.txt &
+pid=$!
 wid=""
-# A game that ends with status 0 before its window has found no display to
-# start on: on a loaded machine the server has been seen to refuse a
-# connection now and then, so that gets one more try.
-for attempt in 1 2; do
-    SDL_AUDIODRIVER=dummy "$game" &
-    pid=$!
-    # Up to a minute: start-up is slow under the sanitizers on a loaded machine.
-    for _ in $(seq 1 600); do
-        wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            echo "the game ended with status $status before its window appeared (attempt $attempt)"
-            [ "$status" -eq 0 ] && [ "$attempt" -eq 1 ] && continue 2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    break
+# Up to a minute: start-up is slow under the sanitizers on a loaded machine.
+for _ in $(seq 1 600); do
+    wid=$(xdotool search --name ZUVO-DARVELO 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "the game ended with status $? before its window appeared"
+        grep -q -F ': cannot open a display' stderr.txt && echo "it found no display on its private X server"
+        stop
+    fi
+    sleep 0.1
 done
 [ -n "$wid" ] || { echo "the game's window never appeared"; stop; }
 
@@ -88,4 +82,4 @@ INSIDE
 
 . "$(dirname "$0")/../support/no_leak_check.sh"
 cd "$work"
-xvfb-run -a -s "-screen 0 800x600x24" bash "$work/inside.sh" "$game"
+"$with_xvfb" bash "$work/inside.sh" "$game"

@@ -2,10 +2,12 @@
 # The real game on the SDL backend without a display, without an audio
 # device, with damaged music files, and with special files in place of
 # pictures, music and settings. Each case runs in a fresh copy of the run
-# folder; the game must end with status 0 (by itself, or on a terminate
-# signal, which closes its form) and write nothing but the button maps.
+# folder. Without a display the game says so and ends with status 1, having
+# written nothing; otherwise it must end with status 0 (by itself, or on a
+# terminate signal, which closes its form) and write nothing but the button
+# maps.
 # usage: sdl_failures.sh GAME RUN_DIR CASE
-#   CASE: no-display | no-audio | damaged-music | special-files
+#   CASE: no-display | no-audio | damaged-music | special-files | empty-folder
 set -u
 game=$1
 run_dir=$2
@@ -74,23 +76,39 @@ if [ "$case_name" = special-files ]; then
     ln -s DAMAGER.bmp "$pictures/DAMAGER.bmp"
     mkdir zuvo_gazou/start/Zuvo_Title.bmp
 fi
+if [ "$case_name" = empty-folder ]; then
+    find . -mindepth 1 -delete
+fi
 before=$(listing)
 case "$case_name" in
     no-display)
-        # No screen to reach, and no video driver named: SDL would fall back
-        # to one that shows nothing. The display does not start and the game
-        # ends by itself at once, before the title (so not even the button
-        # maps are written), without a message of its own.
-        run_game 20 -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy
-        [ "$ended_by_itself" -eq 1 ] || fail "the game ran on without a screen"
-        [ "$status" -eq 0 ] || fail "exit status $status"
-        [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
-        [ "$(count 'Error:')" -eq 0 ] || fail "the game showed a message"
-        # X11 named but no X server: not even the form can be made.
-        run_game 20 -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-        [ "$ended_by_itself" -eq 1 ] || fail "the game did not end without an X server"
-        [ "$status" -eq 0 ] || fail "exit status $status"
-        [ "$(listing)" = "$before" ] || fail "files were written: $(listing)"
+        # No screen to reach: SDL falls back by itself to a driver that shows
+        # nothing, which the game refuses. Nor can a named driver start
+        # without its server. Each time the game ends at once, before the
+        # title (so not even the button maps are written), with status 1 and
+        # one line of its own naming the display and SDL's reason; no box.
+        dead=1000  # a display number no server holds
+        while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+        while IFS='|' read -r named environment; do
+            # shellcheck disable=SC2086  # the environment is a list of words
+            run_game 20 -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER $environment \
+                SDL_AUDIODRIVER=dummy
+            [ "$ended_by_itself" -eq 1 ] || fail "($named) the game ran on without a screen"
+            [ "$status" -eq 1 ] || fail "($named) exit status $status"
+            [ "$(listing)" = "$before" ] || fail "($named) files were written: $(listing)"
+            [ "$(count 'Error:')" -eq 0 ] || fail "($named) the game showed a message"
+            [ "$(grep -c '^zuvo-darvelo: ' "$work/stderr.txt")" -eq 1 ] || fail "($named) not one line of its own"
+            line=$(grep '^zuvo-darvelo: ' "$work/stderr.txt")
+            case "$line" in
+                "zuvo-darvelo: cannot open a display ($named): "?*) ;;
+                *) fail "($named) the line does not name the display and a reason: $line" ;;
+            esac
+            echo "$line"
+        done <<CASES
+DISPLAY and WAYLAND_DISPLAY not set|
+DISPLAY=:$dead|DISPLAY=:$dead
+SDL_VIDEODRIVER=x11, DISPLAY=:$dead|DISPLAY=:$dead SDL_VIDEODRIVER=x11
+CASES
         ;;
     no-audio)
         # No audio device: one message, then a silent game.
@@ -114,6 +132,23 @@ case "$case_name" in
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(count 'セグメントロード失敗')" -eq 2 ] || fail "expected two failed music loads"
         ;;
+    empty-folder)
+        # Started outside its run folder: one line says where the pictures
+        # were looked for and how to start the game, and it plays on as
+        # before (the pictures and tunes missing) until a terminate signal.
+        run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+        [ "$ended_by_itself" -eq 0 ] || fail "the game did not go on"
+        [ "$status" -eq 0 ] || fail "exit status $status"
+        [ "$(count 'zuvo_gazou')" -eq 1 ] || fail "not one line about the missing pictures"
+        line=$(grep -F 'zuvo_gazou' "$work/stderr.txt")
+        for part in "$(pwd -P) has no zuvo_gazou folder" build/run/ ./play.sh; do
+            case "$line" in
+                *"$part"*) ;;
+                *) fail "the line lacks \"$part\": $line" ;;
+            esac
+        done
+        echo "$line"
+        ;;
     *)
         echo "unknown case $case_name"
         exit 2
@@ -122,6 +157,9 @@ esac
 if [ "$case_name" != no-display ]; then
     extra=$(comm -13 <(echo "$before") <(listing) | tr '\n' ' ')
     [ "$extra" = "./player1.jba ./player2.jba " ] || fail "unexpected files: $extra"
+fi
+if [ "$case_name" != empty-folder ]; then
+    [ "$(count 'has no zuvo_gazou folder')" -eq 0 ] || fail "the pictures were said to be missing from the run folder"
 fi
 echo "ok: $case_name"
 exit 0

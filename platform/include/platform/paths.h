@@ -1,5 +1,5 @@
 #pragma once
-// Absolute paths against the current directory.
+// Absolute paths against the current directory, and folders there.
 #include <cstddef>
 
 namespace platform {
@@ -11,5 +11,8 @@ bool FullPathName(const char* name, char* buffer, size_t bufferSize);
 // Writes the current directory into buffer (NUL-terminated). Returns false
 // and writes an empty string when it does not fit or cannot be read.
 bool CurrentDirectory(char* buffer, size_t bufferSize);
+
+// A folder is reachable under name (through a link too).
+bool FolderExists(const char* name);
 
 }  // namespace platform

@@ -317,25 +317,15 @@ void ShowAndAnswer(const Reference& reference, Answer answer, const char* why) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     User user;
-    bool answered = false;
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        user.answer = answer;
-        user.reference = &reference;
-        user.shot = std::string(std::getenv("ZUVO_BOX_CHILD")) + "/screen.ppm";
-        user.answered = false;
-        user.returned = false;
-        user.Start();
-        const int wakeUps = zuvo::testing::SdlWakeUpsSent();
-        platform::ShowMessageBox(kText, "Error");
-        EXPECT_EQ(zuvo::testing::SdlWakeUpsSent(), wakeUps) << why << ": the box's wait asked for a wake-up";
-        answered = user.answered;
-        user.Finish();
-        // A box that returned at once with no window found no screen: on a
-        // loaded machine the X server has been seen to refuse a connection
-        // now and then, so that gets one more try.
-        if (answered || user.windowSeen || attempt == 2) break;
-        std::fprintf(stderr, "%s: no box was shown (attempt %d); once more\n", why, attempt);
-    }
+    user.answer = answer;
+    user.reference = &reference;
+    user.shot = std::string(std::getenv("ZUVO_BOX_CHILD")) + "/screen.ppm";
+    user.Start();
+    const int wakeUps = zuvo::testing::SdlWakeUpsSent();
+    platform::ShowMessageBox(kText, "Error");
+    EXPECT_EQ(zuvo::testing::SdlWakeUpsSent(), wakeUps) << why << ": the box's wait asked for a wake-up";
+    const bool answered = user.answered;
+    user.Finish();
     EXPECT_TRUE(answered) << why << ": the call returned before the box was answered";
     EXPECT_TRUE(user.windowSeen) << why << ": no window named Error";
     EXPECT_TRUE(user.text.found) << why << ": the text's glyphs are not on the screen";
@@ -470,15 +460,14 @@ TEST(XvfbChild, BoxesOverTheGameLeaveItRunning) {
 
 // Runs this program's child tests under Xvfb, bare or with a window manager.
 void RunChildUnderXvfb(bool managed) {
-    for (const char* tool : {"xvfb-run", "import", "xdotool"}) {
+    for (const char* tool : {"Xvfb", "import", "xdotool"}) {
         if (!Have(tool)) GTEST_SKIP() << tool << " is not installed";
     }
     if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_box_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    const int status = RunSelfUnderXvfb(dir, managed,
-                                        std::string("-u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ZUVO_BOX_CHILD=") + dir +
-                                            " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0"));
+    const int status = RunSelfUnderXvfb(managed, std::string("-u ZUVO_NO_MESSAGE_BOX ZUVO_WINDOWED=0 ZUVO_BOX_CHILD=") +
+                                                     dir + " ZUVO_BOX_MANAGED=" + (managed ? "1" : "0"));
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
 }

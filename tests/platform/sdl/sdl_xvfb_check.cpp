@@ -113,12 +113,12 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
 
 // Runs this program's child test under Xvfb, bare or with a window manager.
 void RunChildUnderXvfb(bool managed) {
-    if (!Have("xvfb-run") || !Have("import")) GTEST_SKIP() << "xvfb-run or import is not installed";
+    if (!Have("Xvfb") || !Have("import")) GTEST_SKIP() << "Xvfb or import is not installed";
     if (managed && (!Have("openbox") || !Have("xprop"))) GTEST_SKIP() << "openbox or xprop is not installed";
     char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string shot = std::string(dir) + "/root.ppm";
-    const int status = RunSelfUnderXvfb(dir, managed,
+    const int status = RunSelfUnderXvfb(managed,
                                         "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"));
     unlink(shot.c_str());
     rmdir(dir);
