@@ -14,39 +14,21 @@ build=$(realpath -m "$1")
 . "$(dirname "$0")/../support/run_folder.sh"
 . "$(dirname "$0")/../support/no_leak_check.sh"
 need_tools Xvfb xdotool import identify desktop-file-validate
+# The whole check runs on a private X server of its own.
+if [ -z "${ZUVO_INSTALL_CHECK_ON_X:-}" ]; then
+    exec env ZUVO_INSTALL_CHECK_ON_X=1 "$(dirname "$0")/../support/with_xvfb.sh" bash "$0" "$@"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zuvo-installed.XXXXXX")
-display_pid=""
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null && wait "$display_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
-}
-
-# The one place this check starts its X server: a private one, whose number
-# the server itself picks and reports (-displayfd), so that no other test's
-# server can be taken for it. Sets DISPLAY.
-start_display() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    display_pid=$!
-    for _ in $(seq 1 300); do
-        if [ "$(wc -l <"$work/display")" -ge 1 ]; then
-            DISPLAY=:$(head -n 1 "$work/display")
-            export DISPLAY
-            return 0
-        fi
-        kill -0 "$display_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    cat "$work/xvfb.log"
-    fail "the X server did not start"
 }
 
 prefix="$work/prefix"
@@ -62,7 +44,6 @@ mkdir "$start" "$home"
 snapshot() { (cd "$1" && find . -printf '%p %y %s %T@ %l\n' | LC_ALL=C sort); }
 before=$(snapshot "$prefix")
 
-start_display
 shot() { import -window root -depth 8 "$work/shot.png" 2>/dev/null && identify -format %k "$work/shot.png"; }
 (cd "$start" && exec env -u XDG_DATA_HOME -u WAYLAND_DISPLAY HOME="$home" SDL_AUDIODRIVER=dummy \
     "$prefix/bin/zuvo-darvelo") >"$work/game.log" 2>&1 &
