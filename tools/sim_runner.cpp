@@ -214,6 +214,8 @@ void OnPass(void* context, int64_t pass) {
     run.PrepareNextFrame();
 }
 
+}  // namespace
+
 bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::ostream& err) {
     std::ifstream in(path);
     if (!in) {
@@ -236,8 +238,6 @@ bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::os
     }
     return true;
 }
-
-}  // namespace
 
 std::vector<std::string> FieldNames() {
     // The default trace's fields first, then the rest in record order.

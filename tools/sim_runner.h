@@ -28,6 +28,10 @@ bool IsFieldName(const std::string& name);
 // that runs in one process do not leak into each other.
 void ResetGameState();
 
+// Reads a recording written by --record ("FRAME HEX" per line, frame 1
+// first); false, with a line on err, when it cannot be read or is malformed.
+bool ReadRecording(const std::string& path, std::vector<uint64_t>* sums, std::ostream& err);
+
 // Runs the script; returns the exit status: 0, or 1 when a recorded checksum
 // did not match (or a recording could not be read or written).
 int32_t RunScript(const Script& script, const Options& options, std::ostream& out, std::ostream& err);

@@ -6,10 +6,9 @@
 // recorded one.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,20 +31,6 @@ std::string ReadText(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Frame 1 first.
-std::vector<std::string> ReadSums(const fs::path& path) {
-    std::vector<std::string> sums;
-    std::ifstream in(path);
-    for (std::string frame, sum; in >> frame >> sum;) sums.push_back(sum);
-    return sums;
-}
-
-std::string Hex(uint64_t v) {
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, v);
-    return buffer;
 }
 
 // The keys held in each frame, frame 1 first; false when the script does
@@ -103,7 +88,8 @@ TEST_F(ReplayFightStep, VersusFightMeetsItsSumsThroughThePureStep) {
     ASSERT_TRUE(sim::ParseScript(ReadText(replays / "versus.script"), &script, &error)) << error;
     std::vector<std::vector<int32_t>> keys;
     ASSERT_TRUE(KeysByFrame(script, &keys));
-    const std::vector<std::string> sums = ReadSums(replays / "versus.sums");
+    std::vector<uint64_t> sums;
+    ASSERT_TRUE(sim::ReadRecording(replays / "versus.sums", &sums, std::cerr));
     ASSERT_EQ(sums.size(), keys.size());
 
     // The frame after which the fight scene runs: its first frame is next.
@@ -117,7 +103,7 @@ TEST_F(ReplayFightStep, VersusFightMeetsItsSumsThroughThePureStep) {
 
     ASSERT_TRUE(Play(script, before, "", &out)) << out;
     ASSERT_EQ(gc.scene, kSceneFight);
-    ASSERT_EQ(Hex(GameStateChecksum(gMatch)), sums[static_cast<size_t>(before - 1)]);
+    ASSERT_EQ(GameStateChecksum(gMatch), sums[static_cast<size_t>(before - 1)]);
 
     int64_t frame = before;
     while (gc.scene == kSceneFight) {
@@ -128,7 +114,7 @@ TEST_F(ReplayFightStep, VersusFightMeetsItsSumsThroughThePureStep) {
         FightFrame(gMatch, input);
         gc.FightPresentationStep();
         gc.FightExit();
-        ASSERT_EQ(Hex(GameStateChecksum(gMatch)), sums[static_cast<size_t>(frame - 1)]) << "frame " << frame;
+        ASSERT_EQ(GameStateChecksum(gMatch), sums[static_cast<size_t>(frame - 1)]) << "frame " << frame;
     }
     // The bout ran to its end, some 175 frames: the right player's fifth
     // ring-out.
