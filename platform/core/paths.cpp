@@ -44,10 +44,6 @@ bool CurrentDirectory(char* buffer, size_t bufferSize) {
     return true;
 }
 
-}  // namespace platform
-
-namespace platform {
-
 bool FolderExists(const char* name) {
     struct stat st;
     return name != nullptr && ::stat(name, &st) == 0 && S_ISDIR(st.st_mode);

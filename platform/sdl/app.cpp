@@ -74,10 +74,8 @@ bool ApplicationInitialize() {
         SayNoDisplay(SDL_GetError());
         return false;
     }
-    // Where SDL reaches no screen it falls back by itself to a driver that
-    // shows nothing: the game would play unseen, and no key could quit it.
-    // Those drivers are taken only when named (the tests name them).
-    if (!sdl::VideoDriverNamed() && sdl::VideoDriverShowsNothing()) {
+    // A screen nobody sees is no screen: the game would play unseen.
+    if (sdl::UnseenDriverUnasked()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SayNoDisplay(WhyNoScreenDriver());
         return false;

@@ -20,17 +20,12 @@ struct Screen {
 
 Screen gScreen;
 
-// Where SDL reaches no screen it falls back to a video driver that shows
-// nothing: the game would then play unseen, and no key could quit it. Those
-// drivers are taken only when a driver was named (the tests name them).
-bool ShowsNothingUnasked() { return !sdl::VideoDriverNamed() && sdl::VideoDriverShowsNothing(); }
-
 }  // namespace
 
 namespace backend {
 
 bool TakeDisplay(Window* window) {
-    if (window == nullptr || window->window == nullptr || ShowsNothingUnasked()) return false;
+    if (window == nullptr || window->window == nullptr || sdl::UnseenDriverUnasked()) return false;
     gScreen.form = window;
     if (!sdl::EnvironmentFlag("ZUVO_WINDOWED")) {
         // Cover the screen first: without a window manager the full-screen

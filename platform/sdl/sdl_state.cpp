@@ -90,9 +90,9 @@ bool DriverShowsNothing(const char* driver) {
 
 bool VideoDriverShowsNothing() { return DriverShowsNothing(SDL_GetCurrentVideoDriver()); }
 
-bool VideoDriverNamed() {
+bool UnseenDriverUnasked() {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return asked != nullptr && asked[0] != '\0';
+    return (asked == nullptr || asked[0] == '\0') && VideoDriverShowsNothing();
 }
 
 bool EnvironmentFlag(const char* name) {

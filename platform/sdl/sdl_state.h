@@ -41,8 +41,11 @@ int32_t VirtualKeyOf(SDL_Scancode scancode);
 bool VideoDriverShowsNothing();
 // The same for a driver by name (null: none).
 bool DriverShowsNothing(const char* driver);
-// A video driver was named (SDL_VIDEODRIVER or SDL's hint).
-bool VideoDriverNamed();
+// Where SDL reaches no screen it falls back by itself to a driver that shows
+// nothing: the game would then play unseen, and no key could quit it. Such a
+// driver is taken only when one was named (SDL_VIDEODRIVER or SDL's hint, as
+// the tests do); true when SDL fell back to one unasked.
+bool UnseenDriverUnasked();
 
 // An environment switch is on when set to anything but "" or "0".
 bool EnvironmentFlag(const char* name);
