@@ -100,9 +100,7 @@ struct GameContext {
     // (game/fight_step.h); the frame plays the cues they return.
     void IntroLogic();
     void ResultLogic();
-    void PlayLeftHitSound(int32_t code);
-    void PlayRightHitSound(int32_t code);
-    // In the order raised, each by its side's operation above.
+    // In the order raised, each from its side's own buffers.
     void PlayHitCues(const StepCues& cues);
 
     void TitleLogic();
