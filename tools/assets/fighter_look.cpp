@@ -1,5 +1,6 @@
 #include "tools/assets/fighter_look.h"
 
+#include "fighters/roster_table.h"
 #include "tools/assets/colours.h"
 
 namespace assets {
@@ -8,7 +9,7 @@ namespace {
 
 // Ordered by CharacterId. Each one differs from the others in build, head
 // and colours, so a player tells them apart at a glance.
-const FighterLook kLooks[11] = {
+const FighterLook kLooks[zuvo::kCharacterCount] = {
     // 1: a balanced fighter in a white training suit with a red belt.
     {1.00, 1.00, kSkin, kWhite, kWhite, kBrown, {kRed, kBlue}, kBrown, HeadFeature::kSpikyHair, true, false},
     // 2: heavy, horned, dark red.
@@ -66,7 +67,7 @@ Rgb Shift(Rgb c, int32_t delta) {
 }  // namespace
 
 const FighterLook& LookOf(int32_t characterId) {
-    if (characterId < 1 || characterId > 11) return kMannequin;
+    if (characterId < 1 || characterId > zuvo::kCharacterCount) return kMannequin;
     return kLooks[characterId - 1];
 }
 
