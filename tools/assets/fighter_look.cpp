@@ -1,5 +1,7 @@
 #include "tools/assets/fighter_look.h"
 
+#include <iterator>
+
 #include "fighters/roster_table.h"
 #include "tools/assets/colours.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 // Ordered by CharacterId. Each one differs from the others in build, head
 // and colours, so a player tells them apart at a glance.
-const FighterLook kLooks[zuvo::kCharacterCount] = {
+const FighterLook kLooks[] = {
     // 1: a balanced fighter in a white training suit with a red belt.
     {1.00, 1.00, kSkin, kWhite, kWhite, kBrown, {kRed, kBlue}, kBrown, HeadFeature::kSpikyHair, true, false},
     // 2: heavy, horned, dark red.
@@ -43,6 +45,7 @@ const FighterLook kLooks[zuvo::kCharacterCount] = {
     // 11: all black with a beaked mask and a coat.
     {1.03, 0.95, kSkinDark, kBlack, kGrey20, kGrey60, {kRed, kCyan}, kGrey40, HeadFeature::kBeakMask, true, true},
 };
+static_assert(std::size(kLooks) == zuvo::kCharacterCount, "a look for each character");
 
 const FighterLook kMannequin = {
     1.00, 1.00, kGrey80, kGrey60, kGrey40, kGrey40, {kWhite, kWhite}, kGrey20, HeadFeature::kBald, false, false};
