@@ -40,14 +40,8 @@ void GameContext::ResultLogic() {
     }
 }
 
-void GameContext::PlayLeftHitSound(int32_t code) { PlayHitCue(0, code); }
-void GameContext::PlayRightHitSound(int32_t code) { PlayHitCue(1, code); }
-
 void GameContext::PlayHitCues(const StepCues& cues) {
-    for (int32_t i = 0; i < cues.count; ++i) {
-        if (cues.cues[i].side == 0) PlayLeftHitSound(cues.cues[i].code);
-        else PlayRightHitSound(cues.cues[i].code);
-    }
+    for (int32_t i = 0; i < cues.count; ++i) PlayHitCue(cues.cues[i]);
 }
 
 }  // namespace zuvo

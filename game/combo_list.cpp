@@ -8,8 +8,9 @@ namespace zuvo {
 
 namespace {
 
-// The labels are the game's own text and are shown as written, repeats and
-// typos included (p_hyou's last stance-A line, p_carni's "LR").
+// Each line is drawn exactly as it stands here. p_hyou's last stance-A line
+// repeats "ComboA5" and p_carni's last stance-S line reads "LR": the practice
+// screen shows them so, and its tests hold both.
 constexpr const char* kMamuA[] = {"ComboA1:LA->RA->RA", "ComboA2:RA->LA->RA", "ComboA3:LA->LA->RA", "ComboA4:LA+RA"};
 constexpr const char* kMamuS[] = {"ComboS1:RA->LA->LA", "ComboS2:RA->LA->RA", "ComboS3:RA->RA", "ComboS4:LA->LA",
                                   "ComboS5:LA+RA"};

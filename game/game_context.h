@@ -45,12 +45,13 @@ struct GameContext {
     ArcadeLadder ladder;
     int32_t activeSprites;  // running message sprites, counted in the result scene
 
-    // --- fields: attack resolution ---
-    // The two fighters are not in the context but beside it in the match
-    // record (gLeft and gRight, game/fighter_pair.h). ResolveAttacks hands
-    // them and these two codes to the resolution (fighters/attack_resolution.h)
-    // as arguments; it changes the fighters a hit lands on and writes the
-    // codes. The caller sets both to 0 before ResolveAttacks.
+    // --- fields: the frame's hit codes ---
+    // The fight and practice steps (game/fight_step.h) take the whole match
+    // record, whose fighters sit beside this context. Each step writes here
+    // first the codes of the fighters' own steps, then, cleared, those of the
+    // attack resolution (fighters/attack_resolution.h); both pairs are raised
+    // as cues, and the hit-stop and effects read the resolution's. A frozen
+    // frame leaves them as they were.
     int32_t leftHitCode;   // what happened to the left player this frame
     int32_t rightHitCode;  // what happened to the right player this frame
 
@@ -100,9 +101,7 @@ struct GameContext {
     // (game/fight_step.h); the frame plays the cues they return.
     void IntroLogic();
     void ResultLogic();
-    void PlayLeftHitSound(int32_t code);
-    void PlayRightHitSound(int32_t code);
-    // In the order raised, each by its side's operation above.
+    // In the order raised, each from its side's own buffers.
     void PlayHitCues(const StepCues& cues);
 
     void TitleLogic();

@@ -3,6 +3,7 @@
 // sounds, by their place in the effect buffers.
 #include <cstdint>
 
+#include "game/step_cues.h"
 #include "media/sound_effects.h"
 
 namespace zuvo {
@@ -15,11 +16,11 @@ enum SoundCue : int32_t {
 
 inline void PlayCue(SoundCue cue) { PlayEffect(gDevices.soundBuffers[cue]); }
 
-// side 0 the left player's own buffers, 1 the right's; codes without a sound
-// (0, negative, above 10) play nothing.
-inline void PlayHitCue(int32_t side, int32_t code) {
-    const PlayerSoundSet& set = side == 0 ? kLeftPlayerSounds : kRightPlayerSounds;
-    const int32_t entry = set.EntryForHit(code);
+// A hit cue's sound, from its side's own buffers; codes without a sound (0,
+// negative, above 10) play nothing.
+inline void PlayHitCue(const HitCue& cue) {
+    const PlayerSoundSet& set = cue.side == 0 ? kLeftPlayerSounds : kRightPlayerSounds;
+    const int32_t entry = set.EntryForHit(cue.code);
     if (entry >= 0 && entry < kSoundBufferCount) PlayEffect(gDevices.soundBuffers[entry]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "fighters/roster_table.h"
 #include "media/display.h"
+#include "media/scene_picture_files.h"
 #include "media/surface_table.h"
 
 namespace zuvo {
@@ -25,69 +26,71 @@ constexpr SceneImageSet MakeSceneImageSet(const SceneImage (&images)[N]) {
 }
 
 constexpr SceneImage kFightImages[] = {
-    {FightSlots::kReturnLabel, "fight/Return.bmp"},
-    {FightSlots::kStage, "fight/Stage.bmp"},
-    {FightSlots::kIntroBanners, "fight/messages/mSTART.bmp"},
-    {FightSlots::kHitBanners, "fight/messages/mFIGHT.bmp"},
-    {FightSlots::kRingOutScroll, "fight/messages/gMESSAGE1.bmp"},
-    {FightSlots::kNameBars, "select/NameBar.bmp"},
-    {FightSlots::kMessage3, "fight/messages/gMESSAGE3.bmp"},
-    {FightSlots::kKnockOutScroll, "fight/messages/gMESSAGE4.bmp"},
-    {FightSlots::kLossScroll, "fight/messages/gMESSAGE5.bmp"},
-    {FightSlots::kLabelShadow, "fight/gray.bmp"},
-    {FightSlots::kGaugeFrameLife, "fight/gages_v.bmp"},
-    {FightSlots::kGaugeFrameStamina, "fight/gages_s.bmp"},
-    {FightSlots::kCutIns + 0, "fight/KOFS1.bmp"},
-    {FightSlots::kCutIns + 1, "fight/KOFS2.bmp"},
-    {FightSlots::kCutIns + 2, "fight/KOFS3.bmp"},
-    {FightSlots::kCutIns + 3, "fight/KOFS4.bmp"},
+    {FightSlots::kReturnLabel, scene_files::kBoutReturnLabel},
+    {FightSlots::kStage, scene_files::kStage},
+    {FightSlots::kIntroBanners, scene_files::kIntroBanners},
+    {FightSlots::kHitBanners, scene_files::kHitBanners},
+    {FightSlots::kRingOutScroll, scene_files::kRingOutScroll},
+    {FightSlots::kNameBars, scene_files::kNameBars},
+    {FightSlots::kMessage3, scene_files::kMessage3},
+    {FightSlots::kKnockOutScroll, scene_files::kKnockOutScroll},
+    {FightSlots::kLossScroll, scene_files::kLossScroll},
+    {FightSlots::kLabelShadow, scene_files::kBoutLabelShadow},
+    {FightSlots::kGaugeFrameLife, scene_files::kLifeFrames},
+    {FightSlots::kGaugeFrameStamina, scene_files::kStaminaFrames},
+    {FightSlots::kCutIns + 0, scene_files::kCutIns[0]},
+    {FightSlots::kCutIns + 1, scene_files::kCutIns[1]},
+    {FightSlots::kCutIns + 2, scene_files::kCutIns[2]},
+    {FightSlots::kCutIns + 3, scene_files::kCutIns[3]},
 };
 
 constexpr SceneImage kSelectImages[] = {
-    {SelectSlots::kTitlePicture, "start/Zuvo_Title.bmp"}, {SelectSlots::kNames, "select/NameBar.bmp"},
-    {SelectSlots::kNameShadow, "select/ShadowBar.bmp"},   {SelectSlots::kReturnLabel, "select/Return.bmp"},
-    {SelectSlots::kLabelShadow, "select/gray.bmp"},
+    {SelectSlots::kTitlePicture, scene_files::kTitlePicture},
+    {SelectSlots::kNames, scene_files::kNameBars},
+    {SelectSlots::kNameShadow, scene_files::kNameShadow},
+    {SelectSlots::kReturnLabel, scene_files::kSelectReturnLabel},
+    {SelectSlots::kLabelShadow, scene_files::kSelectLabelShadow},
 };
 
 constexpr SceneImage kTitleImages[] = {
-    {TitleSlots::kTitlePicture, "start/Zuvo_Title.bmp"}, {TitleSlots::kMenuEntries, "start/StartBar.bmp"},
-    {TitleSlots::kEntryShadow, "start/ShadowBar.bmp"},   {TitleSlots::kEndLabel, "start/End.bmp"},
-    {TitleSlots::kLabelShadow, "start/gray.bmp"},
+    {TitleSlots::kTitlePicture, scene_files::kTitlePicture},    {TitleSlots::kMenuEntries, scene_files::kMenuEntries},
+    {TitleSlots::kEntryShadow, scene_files::kMenuEntryShadow},  {TitleSlots::kEndLabel, scene_files::kEndLabel},
+    {TitleSlots::kLabelShadow, scene_files::kTitleLabelShadow},
 };
 
 constexpr SceneImage kKeyConfigImages[] = {
-    {KeyConfigSlots::kHelp, "key/setumei.bmp"},
-    {KeyConfigSlots::kButtonLabels, "key/button_array.bmp"},
-    {KeyConfigSlots::kCursorSprites, "key/cursor.bmp"},
-    {KeyConfigSlots::kActions, "key/ButtonCtrl.bmp"},
-    {KeyConfigSlots::kDecideCaption, "key/decide.bmp"},
-    {KeyConfigSlots::kJoypadCaption, "key/Joypad.bmp"},
-    {KeyConfigSlots::kReturnCaption, "key/Return.bmp"},
-    {KeyConfigSlots::kSpareShadow, "key/gray.bmp"},
-    {KeyConfigSlots::kShadow, "gray.bmp"},  // from the top folder
-    {KeyConfigSlots::kLeftJoystickLabel, "key/m1PCOM.bmp"},
-    {KeyConfigSlots::kRightJoystickLabel, "key/m2PCOM.bmp"},
+    {KeyConfigSlots::kHelp, scene_files::kKeyHelp},
+    {KeyConfigSlots::kButtonLabels, scene_files::kKeyButtonLabels},
+    {KeyConfigSlots::kCursorSprites, scene_files::kKeyCursors},
+    {KeyConfigSlots::kActions, scene_files::kKeyActions},
+    {KeyConfigSlots::kDecideCaption, scene_files::kKeyDecideCaption},
+    {KeyConfigSlots::kJoypadCaption, scene_files::kKeyJoypadCaption},
+    {KeyConfigSlots::kReturnCaption, scene_files::kKeyReturnCaption},
+    {KeyConfigSlots::kSpareShadow, scene_files::kKeySpareShadow},
+    {KeyConfigSlots::kShadow, scene_files::kKeyShadow},
+    {KeyConfigSlots::kLeftJoystickLabel, scene_files::kKeyLeftJoystickLabel},
+    {KeyConfigSlots::kRightJoystickLabel, scene_files::kKeyRightJoystickLabel},
 };
 
 constexpr SceneImage kOverImages[] = {
-    {OverSlots::kEnding, "over/over1.bmp"},
-    {OverSlots::kGameOver, "over/over2.bmp"},
+    {OverSlots::kEnding, scene_files::kEnding},
+    {OverSlots::kGameOver, scene_files::kGameOver},
 };
 
 constexpr SceneImage kPracticeImages[] = {
-    {PracticeSlots::kSpareReturnLabel, "fight/Return.bmp"},
-    {PracticeSlots::kPracticeLabel, "fight/Practice.bmp"},
-    {PracticeSlots::kStage, "fight/Stage.bmp"},
-    {PracticeSlots::kReturnLabel, "fight/Return.bmp"},
-    {PracticeSlots::kHitBanners, "fight/messages/mFIGHT.bmp"},
-    {PracticeSlots::kRingOutScroll, "fight/messages/gMESSAGE1.bmp"},
-    {PracticeSlots::kMessage2, "fight/messages/gMESSAGE2.bmp"},
-    {PracticeSlots::kMessage3, "fight/messages/gMESSAGE3.bmp"},
-    {PracticeSlots::kKnockOutScroll, "fight/messages/gMESSAGE4.bmp"},
-    {PracticeSlots::kLossScroll, "fight/messages/gMESSAGE5.bmp"},
-    {PracticeSlots::kLabelShadow, "fight/gray.bmp"},
-    {PracticeSlots::kGaugeFrameLife, "fight/gages_v.bmp"},
-    {PracticeSlots::kGaugeFrameStamina, "fight/gages_s.bmp"},
+    {PracticeSlots::kSpareReturnLabel, scene_files::kBoutReturnLabel},
+    {PracticeSlots::kPracticeLabel, scene_files::kPracticeLabel},
+    {PracticeSlots::kStage, scene_files::kStage},
+    {PracticeSlots::kReturnLabel, scene_files::kBoutReturnLabel},
+    {PracticeSlots::kHitBanners, scene_files::kHitBanners},
+    {PracticeSlots::kRingOutScroll, scene_files::kRingOutScroll},
+    {PracticeSlots::kMessage2, scene_files::kMessage2},
+    {PracticeSlots::kMessage3, scene_files::kMessage3},
+    {PracticeSlots::kKnockOutScroll, scene_files::kKnockOutScroll},
+    {PracticeSlots::kLossScroll, scene_files::kLossScroll},
+    {PracticeSlots::kLabelShadow, scene_files::kBoutLabelShadow},
+    {PracticeSlots::kGaugeFrameLife, scene_files::kLifeFrames},
+    {PracticeSlots::kGaugeFrameStamina, scene_files::kStaminaFrames},
 };
 
 constexpr SceneImageSet kFightSet = MakeSceneImageSet(kFightImages);

@@ -1,6 +1,5 @@
 #include "media/surface_table.h"
 
-#include "media/display.h"
 #include "platform/resources.h"
 
 namespace zuvo {

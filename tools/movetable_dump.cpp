@@ -9,6 +9,7 @@
 #include "fighters/fighter.h"
 #include "fighters/fighter_fields.h"
 #include "fighters/roster_dispatch.h"
+#include "fighters/roster_table.h"
 #include "platform/fault_switches.h"
 
 namespace {
@@ -61,13 +62,14 @@ void PrintPhase(const zuvo::Phase& p, zuvo::PhaseRef ref, bool last) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: movetable-dump CHARACTER_ID (1 to 11)\n");
+        std::fprintf(stderr, "usage: movetable-dump CHARACTER_ID (1 to %d)\n", zuvo::kCharacterCount);
         return 2;
     }
     char* end = nullptr;
     const long id = std::strtol(argv[1], &end, 10);
-    if (end == argv[1] || *end != '\0' || id < 1 || id > 11) {
-        std::fprintf(stderr, "movetable-dump: character id must be 1 to 11, got \"%s\"\n", argv[1]);
+    if (end == argv[1] || *end != '\0' || id < 1 || id > zuvo::kCharacterCount) {
+        std::fprintf(stderr, "movetable-dump: character id must be 1 to %d, got \"%s\"\n", zuvo::kCharacterCount,
+                     argv[1]);
         return 2;
     }
     platform::faults::SetFailure(platform::faults::Failure::kFileCreate, true);

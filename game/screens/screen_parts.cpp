@@ -1,5 +1,8 @@
 #include "game/screens/screen_parts.h"
 
+#include "fighters/roster_table.h"
+#include "media/scene_picture_files.h"
+
 namespace zuvo {
 
 namespace {
@@ -14,9 +17,9 @@ void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot) {
 }
 
 bool NameRow(int32_t characterId, ScreenRect* source) {
-    if (characterId < 1 || characterId > 11) return false;
-    const int32_t row = characterId == 11 ? 11 : characterId - 1;
-    *source = ScreenRect{0, 30 * row, 199, 30 * row + 30};
+    if (characterId < 1 || characterId > kCharacterCount) return false;
+    const int32_t top = kNameBarHeight * NameBarRow(characterId);
+    *source = ScreenRect{0, top, 199, top + kNameBarHeight};
     return true;
 }
 

@@ -11,8 +11,8 @@ namespace zuvo {
 // 15 pixels right and 5 down.
 void DrawLabelWithShadow(int32_t shadowSlot, int32_t labelSlot);
 
-// Source row of a character's name in the name images (30 rows each); id 11
-// takes rows 330-359, so rows 300-329 never show. False for ids outside 1-11.
+// Source rows of a character's name in the name bars' picture, whose layout
+// media/scene_picture_files.h gives. False for an id the roster does not hold.
 bool NameRow(int32_t characterId, ScreenRect* source);
 
 // A character's name from the name image in slot to destination.

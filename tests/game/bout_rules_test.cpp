@@ -5,6 +5,7 @@
 
 #include "fighters/random.h"
 #include "game/fight_step.h"
+#include "game/sound_cues.h"
 #include "media/sound_effects.h"
 #include "platform/headless_sound.h"
 #include "platform/keyboard.h"
@@ -249,8 +250,7 @@ TEST_F(BoutRulesTest, HitSoundsPlayFromEachPlayersOwnBuffers) {
     for (const SoundCase& c : cases) {
         for (int32_t side = 0; side < 2; ++side) {
             platform::headless::ClearSoundEvents();
-            if (side == 0) gc.PlayLeftHitSound(c.code);
-            else gc.PlayRightHitSound(c.code);
+            PlayHitCue(HitCue{side, c.code});
             int32_t played = -1;
             for (const auto& e : platform::headless::SoundEvents()) {
                 if (e.kind == platform::headless::SoundEventKind::kPlay) played = e.bufferId;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fighters/roster_table.h"
+#include "media/scene_picture_files.h"
 #include "tools/assets/bmp_writer.h"
 #include "tools/assets/colours.h"
 #include "tools/assets/fighter_sheets.h"
@@ -81,47 +82,12 @@ std::vector<std::string> WriteContactSheets(const std::string& runDir, const std
     }
     {
         std::vector<Tile> tiles;
-        for (int32_t i = 1; i <= 4; ++i) Add(tiles, root + "fight/KOFS" + std::to_string(i) + ".bmp", 2);
+        for (const char* f : zuvo::scene_files::kCutIns) Add(tiles, root + f, 2);
         emit("cut_ins.png", tiles, 1300);
     }
     {
         std::vector<Tile> tiles;
-        const char* files[] = {"start/Zuvo_Title.bmp",
-                               "fight/Stage.bmp",
-                               "start/StartBar.bmp",
-                               "start/ShadowBar.bmp",
-                               "start/End.bmp",
-                               "start/gray.bmp",
-                               "select/NameBar.bmp",
-                               "select/ShadowBar.bmp",
-                               "select/Return.bmp",
-                               "select/gray.bmp",
-                               "fight/Return.bmp",
-                               "fight/Practice.bmp",
-                               "fight/gray.bmp",
-                               "fight/gages_v.bmp",
-                               "fight/gages_s.bmp",
-                               "fight/messages/mSTART.bmp",
-                               "fight/messages/mFIGHT.bmp",
-                               "fight/messages/gMESSAGE1.bmp",
-                               "fight/messages/gMESSAGE2.bmp",
-                               "fight/messages/gMESSAGE3.bmp",
-                               "fight/messages/gMESSAGE4.bmp",
-                               "fight/messages/gMESSAGE5.bmp",
-                               "key/setumei.bmp",
-                               "key/button_array.bmp",
-                               "key/cursor.bmp",
-                               "key/ButtonCtrl.bmp",
-                               "key/decide.bmp",
-                               "key/Joypad.bmp",
-                               "key/Return.bmp",
-                               "key/gray.bmp",
-                               "key/m1PCOM.bmp",
-                               "key/m2PCOM.bmp",
-                               "gray.bmp",
-                               "over/over1.bmp",
-                               "over/over2.bmp"};
-        for (const char* f : files) Add(tiles, root + f, 1);
+        for (const char* f : zuvo::scene_files::kAll) Add(tiles, root + f, 1);
         emit("screens.png", tiles, 1500);
     }
     return written;

@@ -1,5 +1,8 @@
 #include "tools/assets/fighter_look.h"
 
+#include <iterator>
+
+#include "fighters/roster_table.h"
 #include "tools/assets/colours.h"
 
 namespace assets {
@@ -8,7 +11,7 @@ namespace {
 
 // Ordered by CharacterId. Each one differs from the others in build, head
 // and colours, so a player tells them apart at a glance.
-const FighterLook kLooks[11] = {
+const FighterLook kLooks[] = {
     // 1: a balanced fighter in a white training suit with a red belt.
     {1.00, 1.00, kSkin, kWhite, kWhite, kBrown, {kRed, kBlue}, kBrown, HeadFeature::kSpikyHair, true, false},
     // 2: heavy, horned, dark red.
@@ -42,6 +45,7 @@ const FighterLook kLooks[11] = {
     // 11: all black with a beaked mask and a coat.
     {1.03, 0.95, kSkinDark, kBlack, kGrey20, kGrey60, {kRed, kCyan}, kGrey40, HeadFeature::kBeakMask, true, true},
 };
+static_assert(std::size(kLooks) == zuvo::kCharacterCount, "a look for each character");
 
 const FighterLook kMannequin = {
     1.00, 1.00, kGrey80, kGrey60, kGrey40, kGrey40, {kWhite, kWhite}, kGrey20, HeadFeature::kBald, false, false};
@@ -66,7 +70,7 @@ Rgb Shift(Rgb c, int32_t delta) {
 }  // namespace
 
 const FighterLook& LookOf(int32_t characterId) {
-    if (characterId < 1 || characterId > 11) return kMannequin;
+    if (characterId < 1 || characterId > zuvo::kCharacterCount) return kMannequin;
     return kLooks[characterId - 1];
 }
 

@@ -8,6 +8,7 @@
 
 #include "fighters/roster_table.h"
 #include "game/scene_types.h"
+#include "media/scene_picture_files.h"
 #include "tools/assets/bmp_writer.h"
 #include "tools/assets/colours.h"
 #include "tools/assets/fighter_look.h"
@@ -19,6 +20,8 @@
 namespace assets {
 
 namespace {
+
+namespace files = zuvo::scene_files;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -114,10 +117,9 @@ Canvas MenuEntries() {
 // ---- Character select -------------------------------------------------------
 
 Canvas NameBars() {
-    Canvas c(200, 360, kKey);
+    Canvas c(200, zuvo::kNameBarHeight * zuvo::kNameBarRows, kKey);
     for (int32_t id = 1; id <= zuvo::kCharacterCount; ++id) {
-        // Row 10 is never shown: CharacterId 11 reads the twelfth row.
-        const int32_t row = id <= 10 ? id - 1 : 11;
+        const int32_t row = zuvo::NameBarRow(id);
         const FighterLook& look = LookOf(id);
         std::string name = zuvo::FindRosterEntry(id)->className;
         for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -130,7 +132,7 @@ Canvas NameBars() {
         // is cut at the screen edge there.
         const TextMask mask = RenderText(name, 24);
         PaintText(bar, 76 - mask.width / 2, 14 - mask.height / 2, mask, kWhite, kBlack, 2);
-        c.Blit(bar, 0, 0, 200, 30, 0, 30 * row, false, kKey);
+        c.Blit(bar, 0, 0, 200, 30, 0, zuvo::kNameBarHeight * row, false, kKey);
     }
     return c;
 }
@@ -327,7 +329,7 @@ void CutIn(Canvas& c, int32_t picture) {
                         contact.y + static_cast<int32_t>(std::sin(a1) * 420)}},
                       scheme[1]);
     }
-    const FighterLook& loser = LookOf(1 + (picture * 3 + 1) % 11);
+    const FighterLook& loser = LookOf(1 + (picture * 3 + 1) % zuvo::kCharacterCount);
     c.FillCircle(hx, hy + hr - 6, 40, kBlack);  // neck
     c.FillCircle(hx, hy + hr - 6, 35, loser.skin);
     c.FillCircle(hx, hy, hr + 4, kBlack);
@@ -346,7 +348,7 @@ void CutIn(Canvas& c, int32_t picture) {
 
     // The blow: a fist, a foot, a knee or an elbow driving into the face.
     const int32_t kind = picture / 4;
-    const FighterLook& winner = LookOf(1 + picture % 11);
+    const FighterLook& winner = LookOf(1 + picture % zuvo::kCharacterCount);
     const Point from = {contact.x - static_cast<int32_t>(std::cos(angle) * 260),
                         contact.y - static_cast<int32_t>(std::sin(angle) * 260)};
     const Point tip = {contact.x - static_cast<int32_t>(std::cos(angle) * 30),
@@ -418,58 +420,58 @@ bool GenerateScenePictures(const std::string& runDir) {
 
     // Title and menu.
     const Canvas title = TitlePicture();
-    put("start/Zuvo_Title.bmp", title);
-    put("start/StartBar.bmp", MenuEntries());
+    put(files::kTitlePicture, title);
+    put(files::kMenuEntries, MenuEntries());
     Canvas menuShadow(200, 30, kKey);
     menuShadow.FillPolygon({{8, 0}, {199, 0}, {191, 29}, {0, 29}}, kGrey30);
-    put("start/ShadowBar.bmp", menuShadow);
-    put("start/End.bmp", Label("ESC : EXIT", kDarkRed, kWhite));
-    put("start/gray.bmp", ShadowPlate(270, 30));
+    put(files::kMenuEntryShadow, menuShadow);
+    put(files::kEndLabel, Label("ESC : EXIT", kDarkRed, kWhite));
+    put(files::kTitleLabelShadow, ShadowPlate(270, 30));
 
     // Character select.
-    put("select/NameBar.bmp", NameBars());
-    put("select/ShadowBar.bmp", menuShadow);
-    put("select/Return.bmp", Label("ESC : TITLE", kDeepBlue, kWhite));
-    put("select/gray.bmp", ShadowPlate(270, 30));
+    put(files::kNameBars, NameBars());
+    put(files::kNameShadow, menuShadow);
+    put(files::kSelectReturnLabel, Label("ESC : TITLE", kDeepBlue, kWhite));
+    put(files::kSelectLabelShadow, ShadowPlate(270, 30));
 
     // Key configuration.
-    put("key/setumei.bmp", Label("PRESS A BUTTON", kGrey80, kBlack));
-    put("key/button_array.bmp", ButtonLabels());
-    put("key/cursor.bmp", Cursors());
-    put("key/ButtonCtrl.bmp", ActionLabels());
-    put("key/decide.bmp", Label("DECIDE", kGreen, kWhite));
-    put("key/Joypad.bmp", Label("JOYPAD CONFIG", kNavy, kGold));
-    put("key/Return.bmp", Label("ESC : CANCEL", kDeepBlue, kWhite));
-    put("key/gray.bmp", ShadowPlate(270, 30));
-    put("key/m1PCOM.bmp", JoypadBadge("1P JOYPAD", kRed));
-    put("key/m2PCOM.bmp", JoypadBadge("2P JOYPAD", kBlue));
-    put("gray.bmp", ShadowPlate(270, 30));
+    put(files::kKeyHelp, Label("PRESS A BUTTON", kGrey80, kBlack));
+    put(files::kKeyButtonLabels, ButtonLabels());
+    put(files::kKeyCursors, Cursors());
+    put(files::kKeyActions, ActionLabels());
+    put(files::kKeyDecideCaption, Label("DECIDE", kGreen, kWhite));
+    put(files::kKeyJoypadCaption, Label("JOYPAD CONFIG", kNavy, kGold));
+    put(files::kKeyReturnCaption, Label("ESC : CANCEL", kDeepBlue, kWhite));
+    put(files::kKeySpareShadow, ShadowPlate(270, 30));
+    put(files::kKeyLeftJoystickLabel, JoypadBadge("1P JOYPAD", kRed));
+    put(files::kKeyRightJoystickLabel, JoypadBadge("2P JOYPAD", kBlue));
+    put(files::kKeyShadow, ShadowPlate(270, 30));
 
     // Fight and practice.
-    put("fight/Return.bmp", Label("ESC : TITLE", kDeepBlue, kWhite));
-    put("fight/Practice.bmp", Label("PRACTICE", kGreen, kWhite));
-    put("fight/gray.bmp", ShadowPlate(270, 30));
-    put("fight/Stage.bmp", Stage());
-    put("fight/gages_v.bmp", LifeFrames());
-    put("fight/gages_s.bmp", StaminaFrames());
-    for (int32_t i = 0; i < 4; ++i) put("fight/KOFS" + std::to_string(i + 1) + ".bmp", CutInSheet(4 * i));
-    put("fight/messages/mSTART.bmp", IntroBanners());
-    put("fight/messages/mFIGHT.bmp", HitBanners());
-    put("fight/messages/gMESSAGE1.bmp", Scroll({"RING", "OUT"}, kCream, kRed));
-    put("fight/messages/gMESSAGE2.bmp", Scroll({"READY"}, kCream, kBlue));
-    put("fight/messages/gMESSAGE3.bmp", Scroll({"DRAW"}, kCream, kGrey40));
-    put("fight/messages/gMESSAGE4.bmp", Scroll({"K.O.", "WIN"}, kPaleYellow, kDarkRed));
-    put("fight/messages/gMESSAGE5.bmp", Scroll({"LOSE"}, kGrey80, kNavy));
+    put(files::kBoutReturnLabel, Label("ESC : TITLE", kDeepBlue, kWhite));
+    put(files::kPracticeLabel, Label("PRACTICE", kGreen, kWhite));
+    put(files::kBoutLabelShadow, ShadowPlate(270, 30));
+    put(files::kStage, Stage());
+    put(files::kLifeFrames, LifeFrames());
+    put(files::kStaminaFrames, StaminaFrames());
+    for (int32_t i = 0; i < files::kCutInSheets; ++i) put(files::kCutIns[i], CutInSheet(4 * i));
+    put(files::kIntroBanners, IntroBanners());
+    put(files::kHitBanners, HitBanners());
+    put(files::kRingOutScroll, Scroll({"RING", "OUT"}, kCream, kRed));
+    put(files::kMessage2, Scroll({"READY"}, kCream, kBlue));
+    put(files::kMessage3, Scroll({"DRAW"}, kCream, kGrey40));
+    put(files::kKnockOutScroll, Scroll({"K.O.", "WIN"}, kPaleYellow, kDarkRed));
+    put(files::kLossScroll, Scroll({"LOSE"}, kGrey80, kNavy));
 
     // Ending and game over.
     Canvas over1(200, 40, kKey);
     Plate(over1, 0, 0, 199, 39, kGold, kBlack, 10);
     PaintTextCentred(over1, 99, 19, "CONGRATULATIONS", 28, kDarkRed, kBlack, 0);
-    put("over/over1.bmp", over1);
+    put(files::kEnding, over1);
     Canvas over2(200, 40, kKey);
     Plate(over2, 0, 0, 199, 39, kBlack, kRed, 10);
     PaintTextCentred(over2, 99, 19, "GAME OVER", 32, kRed, kBlack, 0);
-    put("over/over2.bmp", over2);
+    put(files::kGameOver, over2);
     return ok;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Keyboard state by key. Key codes are the virtual-key numbers the game was
-// written against; each backend maps its own key symbols onto them.
+// Keyboard state by key. A key code indexes the state's 256 bytes and is
+// the number the main form's key-down handler receives (game/form.h), so the
+// two agree; a letter's code is its capital's. Each backend maps its own key
+// symbols onto these codes.
 #include <cstdint>
 
 namespace platform {
