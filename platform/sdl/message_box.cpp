@@ -157,10 +157,14 @@ void ShowBox(const char* text, const char* caption) {
 
 }  // namespace
 
-void ShowMessageBox(const char* text, const char* caption) {
+void ShowMessageBox(const char* text, const char* caption, const char* detail) {
     const char* t = text != nullptr ? text : "";
     const char* c = caption != nullptr ? caption : "";
-    std::fprintf(stderr, "%s: %s\n", c, t);
+    if (detail != nullptr && detail[0] != '\0') {
+        std::fprintf(stderr, "%s: %s (%s)\n", c, t, detail);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", c, t);
+    }
     if (sdl::EnvironmentFlag("ZUVO_NO_MESSAGE_BOX")) return;
     ShowBox(t, c);
 }
