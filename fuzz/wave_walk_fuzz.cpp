@@ -12,7 +12,7 @@
 
 // Most inputs are refused with a message box; millions of them would flood
 // the log, so this program's message box shows nothing.
-void platform::ShowMessageBox(const char*, const char*) {}
+void platform::ShowMessageBox(const char*, const char*, const char*) {}
 
 namespace {
 

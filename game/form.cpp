@@ -102,6 +102,9 @@ int32_t RunGame() {
             return 0;
         }
         platform::RunApplication();
+        // A window that opened but could not be drawn on: said, like a
+        // missing screen, and told to scripts the same way.
+        return platform::ApplicationExitStatus();
     } catch (const std::exception& e) {
         platform::ShowException(e.what());
     } catch (...) {

@@ -4,6 +4,6 @@
 
 namespace zuvo {
 
-void ShowMediaError(const char* text) { platform::ShowMessageBox(text, "Error"); }
+void ShowMediaError(const char* text, const char* detail) { platform::ShowMessageBox(text, "Error", detail); }
 
 }  // namespace zuvo

@@ -4,6 +4,8 @@
 
 namespace zuvo {
 
-void ShowMediaError(const char* text);
+// detail, when given, is the platform's own reason: it follows the text on
+// standard error and stays out of the box.
+void ShowMediaError(const char* text, const char* detail = nullptr);
 
 }  // namespace zuvo

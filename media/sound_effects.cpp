@@ -26,7 +26,7 @@ int32_t ClearSoundPointers() {
 bool InitDS(platform::Window* window) {
     gDevices.sound.device = platform::OpenSoundDevice();
     if (gDevices.sound.device == nullptr) {
-        ShowMediaError("DirectSoundオブジェクトの作成に失敗");
+        ShowMediaError("DirectSoundオブジェクトの作成に失敗", platform::SoundDeviceFailure());
         return false;
     }
     if (!platform::SetSoundCooperativeLevel(gDevices.sound.device, window)) {

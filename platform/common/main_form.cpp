@@ -37,6 +37,8 @@ void CloseForm(Window* window) {
 
 bool FormIsClosed() { return main_form::App().form == nullptr || main_form::App().closing; }
 
+int32_t ApplicationExitStatus() { return main_form::App().exitStatus; }
+
 void ShowException(const char* what) { ShowMessageBox(what != nullptr ? what : "unknown error", "Error"); }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ struct Application {
     IdleHandler idle = nullptr;
     void* idleContext = nullptr;
     bool closing = false;  // the close event was raised
+    int32_t exitStatus = 0;
 };
 
 Application& App();

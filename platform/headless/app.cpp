@@ -91,9 +91,15 @@ void RunApplication() {
     delete form;
 }
 
-void ShowMessageBox(const char* text, const char* caption) {
-    gApp.messages.push_back({text != nullptr ? text : "", caption != nullptr ? caption : ""});
-    std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
+void ShowMessageBox(const char* text, const char* caption, const char* detail) {
+    const char* t = text != nullptr ? text : "";
+    const char* c = caption != nullptr ? caption : "";
+    gApp.messages.push_back({t, c});
+    if (detail != nullptr && detail[0] != '\0') {
+        std::fprintf(stderr, "%s: %s (%s)\n", c, t, detail);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", c, t);
+    }
 }
 
 namespace headless {

@@ -46,6 +46,9 @@ void Record(headless::SoundEventKind kind, const SoundBuffer* b, uint32_t positi
 
 }  // namespace
 
+// A switched-off device has no reason to tell.
+const char* SoundDeviceFailure() { return ""; }
+
 SoundDevice* OpenSoundDevice() {
     if (gSound.open || ShouldFail(Failure::kSoundDevice)) return nullptr;
     gSound.open = true;

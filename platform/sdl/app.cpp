@@ -2,6 +2,8 @@
 // the idle handler whenever the queue is empty.
 #include "platform/app.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,21 @@ void SayNoDisplay(const std::string& why) {
                  why.c_str());
 }
 
+// A closed terminal ends the game as a terminate signal does: SDL makes that
+// a quit, and the quit closes the form through the normal shutdown.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
+// Only where nobody chose otherwise (nohup ignores the hang-up), as SDL does
+// for the signals it takes.
+void TreatHangUpAsTerminate() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = HangUpAsTerminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 bool ApplicationInitialize() {
@@ -80,6 +97,7 @@ bool ApplicationInitialize() {
         SayNoDisplay(WhyNoScreenDriver());
         return false;
     }
+    TreatHangUpAsTerminate();
     return true;
 }
 

@@ -3,6 +3,11 @@
 // scaled with the aspect kept and nearest sampling.
 
 #include "platform/display.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
 #include "common/backend_display.h"
 #include "core/frame_convert.h"
 #include "sdl/sdl_display.h"
@@ -19,6 +24,15 @@ struct Screen {
 };
 
 Screen gScreen;
+
+// The window is there but nothing can be drawn on it: the game would run
+// unseen. Said once, in SDL's words, and the program ends with status 1 as
+// it does without a screen.
+void CannotShow(const char* what, const std::string& why) {
+    std::fprintf(stderr, "%s: cannot show the game on its window (%s): %s\n", program_invocation_short_name, what,
+                 why.c_str());
+    main_form::App().exitStatus = 1;
+}
 
 }  // namespace
 
@@ -44,23 +58,37 @@ bool TakeDisplay(Window* window) {
         // Without a window manager the window already is all there is on
         // the screen, and asking would only wait for an answer that never comes.
         if (sdl::WindowManagerPresent(window->window) &&
-            SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            SDL_SetWindowFullscreen(window->window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            CannotShow("no full screen", SDL_GetError());
             return false;
+        }
         SDL_RaiseWindow(window->window);
         SDL_ShowCursor(SDL_DISABLE);  // nothing on the game's screens is pointed at
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gScreen.renderer = SDL_CreateRenderer(window->window, -1, 0);
-    if (gScreen.renderer == nullptr) gScreen.renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
-    return gScreen.renderer != nullptr;
+    if (gScreen.renderer != nullptr) return true;
+    const std::string first = SDL_GetError();
+    gScreen.renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+    if (gScreen.renderer != nullptr) return true;
+    const std::string second = SDL_GetError();
+    CannotShow("no renderer", second == first ? first : first + "; in software: " + second);
+    return false;
 }
 
 bool SetMode(int32_t width, int32_t height, int32_t) {
     if (gScreen.renderer == nullptr) return false;
-    if (SDL_RenderSetLogicalSize(gScreen.renderer, width, height) != 0) return false;
+    if (SDL_RenderSetLogicalSize(gScreen.renderer, width, height) != 0) {
+        CannotShow("no scaling to the screen", SDL_GetError());
+        return false;
+    }
     gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
                                         height);
-    return gScreen.texture != nullptr;
+    if (gScreen.texture == nullptr) {
+        CannotShow("no streaming texture", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {

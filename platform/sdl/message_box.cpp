@@ -32,6 +32,44 @@ Uint32 WindowOf(const SDL_Event& e) {
     }
 }
 
+// Key presses for the game kept while a box waits: more than anyone types
+// at a box, few enough that a held key's repeats cannot pile up.
+constexpr size_t kKeyPressesKept = 64;
+
+// Keeps an event meant for another window, for the game's loop to see once
+// the box is gone: what it acts on, and no more. A quit ends the box. Window
+// events are kept one of each kind per window, the latest, and a renderer's
+// reset once: the game's frame must be shown again after either. Mouse,
+// joystick and text events are dropped: the game reads none of them (SDL
+// keeps the joysticks' and keyboard's state as it pumps), and a pointer
+// moved over the game's window sends them by the thousand while a box waits.
+void KeepForTheGame(const SDL_Event& e, std::vector<SDL_Event>* kept, size_t* keyPresses) {
+    switch (e.type) {
+        case SDL_QUIT: break;
+        case SDL_WINDOWEVENT:
+            for (SDL_Event& k : *kept) {
+                if (k.type == SDL_WINDOWEVENT && k.window.windowID == e.window.windowID &&
+                    k.window.event == e.window.event) {
+                    k = e;
+                    return;
+                }
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            for (const SDL_Event& k : *kept) {
+                if (k.type == e.type) return;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (*keyPresses == kKeyPressesKept) return;
+            ++*keyPresses;
+            break;
+        default: return;
+    }
+    kept->push_back(e);
+}
+
 bool Inside(const Rect& r, int32_t x, int32_t y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 void Present(SDL_Window* window, message_box::Picture& picture) {
@@ -45,13 +83,14 @@ void Present(SDL_Window* window, message_box::Picture& picture) {
     SDL_UpdateWindowSurface(window);
 }
 
-// Runs the box until it is closed. Events meant for other windows are kept
-// and handed back afterwards, so the game still sees them. A quit (a log-out,
-// a terminate signal) closes the box too and is handed back, so that the
-// game ends instead of waiting for someone to answer.
+// Runs the box until it is closed. What the game acts on of the events meant
+// for other windows is kept and handed back afterwards, so the game still
+// sees it. A quit (a log-out, a terminate signal) closes the box too and is
+// handed back, so that the game ends instead of waiting for someone to answer.
 void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Event>* kept) {
     const Uint32 id = SDL_GetWindowID(box);
     bool pressed = false;  // the OK button was pressed and not yet released
+    size_t keyPresses = 0;
     Present(box, picture);
     for (;;) {
         SDL_Event e;
@@ -61,7 +100,7 @@ void RunBox(SDL_Window* box, message_box::Picture& picture, std::vector<SDL_Even
             continue;
         }
         if (WindowOf(e) != id) {
-            kept->push_back(e);
+            KeepForTheGame(e, kept, &keyPresses);
             if (e.type == SDL_QUIT) return;
             continue;
         }
@@ -157,10 +196,14 @@ void ShowBox(const char* text, const char* caption) {
 
 }  // namespace
 
-void ShowMessageBox(const char* text, const char* caption) {
+void ShowMessageBox(const char* text, const char* caption, const char* detail) {
     const char* t = text != nullptr ? text : "";
     const char* c = caption != nullptr ? caption : "";
-    std::fprintf(stderr, "%s: %s\n", c, t);
+    if (detail != nullptr && detail[0] != '\0') {
+        std::fprintf(stderr, "%s: %s (%s)\n", c, t, detail);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", c, t);
+    }
     if (sdl::EnvironmentFlag("ZUVO_NO_MESSAGE_BOX")) return;
     ShowBox(t, c);
 }

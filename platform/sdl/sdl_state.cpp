@@ -10,6 +10,36 @@ namespace {
 
 int gMixerUsers = 0;
 MixerSpec gSpec;
+std::string gMixerFailure;
+
+bool DriverOnlyByName(const char* driver) {
+    return SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "disk") == 0;
+}
+
+// No audio driver started. SDL's error tells only of the last one it tried,
+// so without one named each is tried once more by name for its own reason.
+std::string WhyNoAudioDriver() {
+    const std::string error = SDL_GetError();
+    const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (asked != nullptr && asked[0] != '\0') return std::string("SDL_AUDIODRIVER=") + asked + ": " + error;
+    std::string why;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const char* driver = SDL_GetAudioDriver(i);
+        if (driver == nullptr || DriverOnlyByName(driver)) continue;
+        if (SDL_AudioInit(driver) == 0) {
+            SDL_AudioQuit();  // came up only now; too late for this start
+            continue;
+        }
+        why += std::string(why.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    return why.empty() ? error : why;
+}
+
+// The driver started but opened no device.
+std::string WhyNoAudioDevice(const char* error) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string("audio driver ") + (driver != nullptr ? driver : "none") + ": " + error;
+}
 
 }  // namespace
 
@@ -29,18 +59,28 @@ bool WaitForEvent(SDL_Event* e, Uint32 timeoutMs) {
 
 bool AcquireMixer(MixerSpec* spec) {
     if (gMixerUsers == 0) {
-        if (!InitSubsystem(SDL_INIT_AUDIO)) return false;
+        if (!InitSubsystem(SDL_INIT_AUDIO)) {
+            gMixerFailure = WhyNoAudioDriver();
+            return false;
+        }
         // 44.1 kHz 16-bit stereo; SDL converts for the host if it differs.
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            gMixerFailure = WhyNoAudioDevice(Mix_GetError());
+            return false;
+        }
         if (Mix_QuerySpec(&gSpec.frequency, &gSpec.format, &gSpec.channels) == 0) {
+            gMixerFailure = WhyNoAudioDevice(Mix_GetError());
             Mix_CloseAudio();
             return false;
         }
+        gMixerFailure.clear();
     }
     ++gMixerUsers;
     if (spec != nullptr) *spec = gSpec;
     return true;
 }
+
+const std::string& MixerFailure() { return gMixerFailure; }
 
 void ReleaseMixer() {
     if (gMixerUsers == 0) return;

@@ -23,6 +23,9 @@ struct MixerSpec {
 };
 bool AcquireMixer(MixerSpec* spec);
 void ReleaseMixer();
+// Why the last AcquireMixer failed, in SDL's words with the driver named;
+// "" once one succeeded.
+const std::string& MixerFailure();
 
 // Waits for the next event, at most timeoutMs milliseconds (kWaitForever:
 // no limit); false when none came. SDL's own wait, ended by an event, sends

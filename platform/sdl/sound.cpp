@@ -84,6 +84,8 @@ bool Convert(SoundBuffer* b) {
 
 }  // namespace
 
+const char* SoundDeviceFailure() { return sdl::MixerFailure().c_str(); }
+
 SoundDevice* OpenSoundDevice() {
     sdl::MixerSpec spec;
     if (!sdl::AcquireMixer(&spec)) return nullptr;

@@ -115,6 +115,9 @@ CASES
         run_game 4 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-audio-driver
         [ "$status" -eq 0 ] || fail "exit status $status"
         [ "$(count 'DirectSoundオブジェクトの作成に失敗')" -eq 1 ] || fail "the missing device was not reported once"
+        # SDL's reason, naming the driver, beside the box's text.
+        count 'Error: DirectSoundオブジェクトの作成に失敗 (SDL_AUDIODRIVER=no-such-audio-driver: ' >/dev/null ||
+            fail "SDL's reason is not on the line"
         ;;
     damaged-music)
         # MUSIC4.mid is garbage and MUSIC1.mid empty: each fails its load

@@ -49,5 +49,9 @@ void CloseForm(Window* window);
 bool FormIsClosed();
 // Shows an escaped exception's text in a message box.
 void ShowException(const char* what);
+// What the program's status should be once RunApplication has returned: 0,
+// or 1 when the backend could not show the game on the window it made (it
+// has said why on standard error).
+int32_t ApplicationExitStatus();
 
 }  // namespace platform

@@ -23,6 +23,9 @@ struct PcmFormat {
 
 // Opens the default output device; null when there is none.
 SoundDevice* OpenSoundDevice();
+// Why the last OpenSoundDevice found none, in the backend's words (which
+// driver, what failed); "" when it gave no reason.
+const char* SoundDeviceFailure();
 // Priority use of the device by the window. Accepted without changing the
 // host's settings.
 bool SetSoundCooperativeLevel(SoundDevice* device, Window* window);

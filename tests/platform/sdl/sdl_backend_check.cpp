@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/app.h"
@@ -282,6 +283,28 @@ TEST(SdlClockAndMessages, SleepWaitsAtLeastItsTimeAndMessagesReachStandardError)
     platform::ShowMessageBox("協調レベルの設定に失敗", "Error");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: 協調レベルの設定に失敗\n");
     setenv("ZUVO_NO_MESSAGE_BOX", "1", 1);
+
+    // A reason beside the text goes to standard error alone.
+    testing::internal::CaptureStderr();
+    platform::ShowMessageBox("スピーカー設定失敗", "Error", "audio driver x: busy");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: スピーカー設定失敗 (audio driver x: busy)\n");
+}
+
+// Without a device SDL's reason is kept, naming the driver; a device opened
+// later clears it.
+TEST(SdlSound, NoDeviceKeepsSdlsReason) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    EXPECT_EQ(platform::OpenSoundDevice(), nullptr);
+    const std::string why = platform::SoundDeviceFailure();
+    const std::string named = "SDL_AUDIODRIVER=no-such-audio-driver: ";
+    EXPECT_EQ(why.rfind(named, 0), 0u) << why;
+    EXPECT_GT(why.size(), named.size()) << "no reason after the driver";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SoundDevice* device = platform::OpenSoundDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_STREQ(platform::SoundDeviceFailure(), "");
+    platform::ReleaseSoundDevice(device);
 }
 
 }  // namespace

@@ -388,6 +388,73 @@ TEST(XvfbChild, BoxesShowTheirTextAndCloseOnEachAnswer) {
     for (const auto& c : cases) ShowAndAnswer(reference, c.answer, c.why);
 }
 
+// A pointer moved over the game's window while a box waits sends mouse
+// events by the thousand. The box hands back only what the game acts on: a
+// key press for it, and its window's events one of each kind.
+TEST(XvfbChild, AWaitingBoxHandsBackOnlyWhatTheGameActsOn) {
+    if (!ChildMode()) GTEST_SKIP() << "runs only inside the Xvfb parent test";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* game = SDL_CreateWindow("game", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(game, nullptr) << SDL_GetError();
+    const Uint32 gameId = SDL_GetWindowID(game);
+    const auto queued = [](Uint32 type) { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type); };
+    constexpr int kMoves = 50000;
+    std::atomic<bool> returned{false};
+    std::thread flood([&] {
+        for (int i = 0; i < 200 && FindBoxWindow().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int i = 0; i < kMoves && !returned; ++i) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = gameId;
+            e.motion.x = i % 64;
+            e.motion.xrel = 1;
+            if (i % 5000 == 0) {
+                SDL_Event exposed{};
+                exposed.type = SDL_WINDOWEVENT;
+                exposed.window.windowID = gameId;
+                exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+                SDL_PushEvent(&exposed);
+            }
+            // A full queue waits for the box to take from it.
+            while (SDL_PushEvent(&e) < 0 && !returned) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.windowID = gameId;
+        key.key.state = SDL_PRESSED;
+        key.key.keysym.scancode = SDL_SCANCODE_F2;
+        SDL_PushEvent(&key);
+        for (int i = 0;
+             i < 1000 && !returned && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::system("xdotool key Return");
+        for (int i = 0; i < 200 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!returned) {
+            std::fprintf(stderr, "the box did not close on its answer\n");
+            std::_Exit(3);
+        }
+    });
+    platform::ShowMessageBox(kText, "Error");
+    returned = true;
+    flood.join();
+    EXPECT_EQ(queued(SDL_MOUSEMOTION), 0) << "mouse moves handed back";
+    SDL_Event back[8];
+    const int keys = SDL_PeepEvents(back, 8, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+    ASSERT_EQ(keys, 1) << "the key press for the game is not handed back once";
+    EXPECT_EQ(back[0].key.windowID, gameId);
+    EXPECT_EQ(back[0].key.keysym.scancode, SDL_SCANCODE_F2);
+    const int windowEvents = SDL_PeepEvents(back, 8, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    int exposes = 0;
+    for (int i = 0; i < windowEvents; ++i)
+        exposes += back[i].window.windowID == gameId && back[i].window.event == SDL_WINDOWEVENT_EXPOSED ? 1 : 0;
+    EXPECT_EQ(exposes, 1) << "the game's exposes are not handed back as one";
+    SDL_DestroyWindow(game);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // The game's case: boxes while the form is shown, over its full-screen window;
 // afterwards the keys reach the game again and nothing of the boxes closed it.
 struct Game {
