@@ -26,27 +26,22 @@ set(ZUVO_INSTALL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zuvo-darvelo)
 set(ZUVO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zuvo-darvelo)
 set(ZUVO_INSTALL_WORK_DIR ${CMAKE_BINARY_DIR}/install)
 
-# Install-time steps, run in this order within one cmake --install: the
-# first notes the folders that do not exist yet and clears what an earlier
-# command left in the data folder; the last writes the command, the menu
-# entry and the list of folders made.
+# Every file is installed by these install-time steps, run in this order
+# within one cmake --install: the first notes the folders that do not exist
+# yet and clears what an earlier command left in the data folder; then the
+# menu entry; the last installs the game, its pictures, tunes and icons, the
+# command and the list of folders made. They take every folder as a
+# variable's value, so a quote or a backslash in an absolute folder given
+# at configure time is installed to as it is (install(TARGETS) and
+# install(DIRECTORY) write such a folder into cmake_install.cmake as code).
 set(ZUVO_DESKTOP_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/zuvo-darvelo.desktop.in)
 set(ZUVO_COMMAND_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/zuvo-darvelo.sh.in)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install_begin.cmake.in ${ZUVO_INSTALL_WORK_DIR}/install_begin.cmake @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install_end.cmake.in ${ZUVO_INSTALL_WORK_DIR}/install_end.cmake @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake.in ${ZUVO_INSTALL_WORK_DIR}/desktop_entry.cmake @ONLY)
 
+install(CODE "set(ZUVO_GAME_FILE [==[$<TARGET_FILE:zuvo-darvelo>]==])")
 install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/install_begin.cmake)
-install(TARGETS zuvo-darvelo RUNTIME DESTINATION ${ZUVO_INSTALL_GAME_DIR})
-# The pictures and tunes alone: a run folder also collects the button maps
-# and settings of whoever played from it, which are no part of the game.
-install(DIRECTORY ${ZUVO_BUILT_RUN_DIR}/zuvo_gazou DESTINATION ${ZUVO_INSTALL_DATA_DIR} FILES_MATCHING
-        PATTERN "*.bmp")
-install(DIRECTORY ${ZUVO_BUILT_RUN_DIR}/ DESTINATION ${ZUVO_INSTALL_DATA_DIR} FILES_MATCHING
-        PATTERN "*.mid"
-        PATTERN "zuvo_gazou" EXCLUDE)
-install(DIRECTORY ${ZUVO_BUILT_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons FILES_MATCHING
-        PATTERN "*.png")
 install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/desktop_entry.cmake)
 install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/install_end.cmake)
 
