@@ -222,21 +222,28 @@ mig() {
 }
 map() { printf '%032d' "$1"; }
 links() { stat -c %h "$1"; }
-# A folder played as before: the maps and settings move, the links the
-# earlier command made there stay where they are.
+# A folder played as before: the maps and settings move; the links the
+# earlier command made there go, and the folder once empty. A link of the
+# player's own stays.
 mig played
 map 1 >"$old/player1.jba"
 map 2 >"$old/player2.jba"
 printf '[section2]\ngame_speed=1\n' >"$old/key_sikii.ini"
 ln -s "$two/share/zuvo-darvelo/zuvo_gazou" "$old/zuvo_gazou"
+ln -s "$two/share/zuvo-darvelo/MUSIC3.mid" "$old/MUSIC3.mid"
 bare "$one/bin/zuvo-darvelo" HOME="$mig_home"
 played || fail "the game did not start after moving the maps: $(cat "$work/out.log")"
 [ "$(cat "$new/player1.jba")" = "$(map 1)" ] && [ "$(cat "$new/player2.jba")" = "$(map 2)" ] ||
     fail "the maps were not moved into $new"
 [ "$(cat "$new/key_sikii.ini")" = "$(printf '[section2]\ngame_speed=1')" ] || fail "the settings were not moved"
 [ "$(links "$new/player1.jba")" = 1 ] || fail "a moved map has a second name, so the game would never write it"
-[ "$(cd "$old" && ls -A)" = zuvo_gazou ] || fail "the old folder holds other than its link: $(ls -A "$old")"
+[ ! -e "$old" ] || fail "the old folder is left with: $(ls -A "$old")"
 [ -z "$(cd "$new" && find . -name '.*.moving')" ] || fail "the move left a part behind"
+mig own_link
+map 1 >"$old/player1.jba"
+ln -s "$mig_home/my tune.mid" "$old/MUSIC1.mid"
+bare "$one/bin/zuvo-darvelo" HOME="$mig_home"
+[ "$(cd "$old" && ls -A)" = MUSIC1.mid ] || fail "the old folder lost the player's link or kept a map: $(ls -A "$old")"
 # A map already in the new folder is never replaced; the old one stays.
 mig kept
 map 3 >"$new/player1.jba"
