@@ -322,7 +322,8 @@ run_as=()
 # ---- An install over a folder an earlier command played in ----
 # That command left links there to another install: the install writes
 # nothing through them, and its removal takes the installed files alone.
-three="$work/prefix three"
+# The prefix holds characters a glob reads.
+three="$work/prefix [three]*"
 mkdir -p "$three/share/zuvo-darvelo"
 ln -s "$one/share/zuvo-darvelo/zuvo_gazou" "$three/share/zuvo-darvelo/zuvo_gazou"
 for tune in "$one"/share/zuvo-darvelo/*.mid; do
