@@ -1,12 +1,17 @@
 # cmake --install BUILD --prefix PREFIX lays the game out as a Linux game:
 #   bin/zuvo-darvelo                         the command a player runs
 #   libexec/zuvo-darvelo/zuvo-darvelo        the game itself
+#   libexec/zuvo-darvelo/installed-folders   the folders the install made
 #   share/zuvo-darvelo/                      its pictures and tunes
 #   share/applications/zuvo-darvelo.desktop  the menu entry
 #   share/icons/hicolor/NxN/apps/zuvo-darvelo.png
-# (the folders GNUInstallDirs names). The command finds the rest from its
-# own place, so one build installs into any prefix chosen at install time.
-# It needs the game, its assets and the icon built (./play.sh builds them).
+# (the folders GNUInstallDirs names). The player's own files live apart,
+# in the folder the command makes under the player's settings folder, so
+# nothing an install writes or removes is ever a player's. The command and
+# the menu entry are written at install time, so one build installs into
+# any prefix chosen then. It needs the game, its assets and the icon built
+# (./play.sh builds them). cmake --build BUILD --target uninstall removes
+# what the last install from BUILD put in place.
 include(GNUInstallDirs)
 
 if(NOT TARGET zuvo-darvelo)
@@ -19,38 +24,26 @@ set(ZUVO_BUILT_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 
 set(ZUVO_INSTALL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zuvo-darvelo)
 set(ZUVO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zuvo-darvelo)
+set(ZUVO_INSTALL_WORK_DIR ${CMAKE_BINARY_DIR}/install)
 
-install(TARGETS zuvo-darvelo RUNTIME DESTINATION ${ZUVO_INSTALL_GAME_DIR})
-# The pictures and tunes alone: a run folder also collects the button maps
-# and settings of whoever played from it, which are no part of the game.
-install(DIRECTORY ${ZUVO_BUILT_RUN_DIR}/zuvo_gazou DESTINATION ${ZUVO_INSTALL_DATA_DIR} FILES_MATCHING
-        PATTERN "*.bmp")
-install(DIRECTORY ${ZUVO_BUILT_RUN_DIR}/ DESTINATION ${ZUVO_INSTALL_DATA_DIR} FILES_MATCHING
-        PATTERN "*.mid"
-        PATTERN "zuvo_gazou" EXCLUDE)
-install(DIRECTORY ${ZUVO_BUILT_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons FILES_MATCHING
-        PATTERN "*.png")
-
-# The command reaches the game and its data by paths relative to its own
-# folder; a folder given as an absolute path stays absolute.
-function(zuvo_path_from_bindir out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(path "${dir}")
-  elseif(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
-    set(path "${CMAKE_INSTALL_PREFIX}/${dir}")
-  else()
-    file(RELATIVE_PATH rel "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${dir}")
-    set(path "$here/${rel}")
-  endif()
-  set(${out} "${path}" PARENT_SCOPE)
-endfunction()
-zuvo_path_from_bindir(ZUVO_LAUNCH_GAME "${ZUVO_INSTALL_GAME_DIR}/zuvo-darvelo")
-zuvo_path_from_bindir(ZUVO_LAUNCH_DATA "${ZUVO_INSTALL_DATA_DIR}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/zuvo-darvelo.sh.in ${CMAKE_BINARY_DIR}/install/zuvo-darvelo @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/install/zuvo-darvelo DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The menu entry names the command by its full path, known only at install
-# time (desktop_entry.cmake writes it then).
+# Every file is installed by these install-time steps, run in this order
+# within one cmake --install: the first notes the folders that do not exist
+# yet and clears what an earlier command left in the data folder; then the
+# menu entry; the last installs the game, its pictures, tunes and icons, the
+# command and the list of folders made. They take every folder as a
+# variable's value, so a quote or a backslash in an absolute folder given
+# at configure time is installed to as it is (install(TARGETS) and
+# install(DIRECTORY) write such a folder into cmake_install.cmake as code).
 set(ZUVO_DESKTOP_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/zuvo-darvelo.desktop.in)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake.in ${CMAKE_BINARY_DIR}/install/desktop_entry.cmake @ONLY)
-install(SCRIPT ${CMAKE_BINARY_DIR}/install/desktop_entry.cmake)
+set(ZUVO_COMMAND_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/zuvo-darvelo.sh.in)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install_begin.cmake.in ${ZUVO_INSTALL_WORK_DIR}/install_begin.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install_end.cmake.in ${ZUVO_INSTALL_WORK_DIR}/install_end.cmake @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake.in ${ZUVO_INSTALL_WORK_DIR}/desktop_entry.cmake @ONLY)
+
+install(CODE "set(ZUVO_GAME_FILE [==[$<TARGET_FILE:zuvo-darvelo>]==])")
+install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/install_begin.cmake)
+install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/desktop_entry.cmake)
+install(SCRIPT ${ZUVO_INSTALL_WORK_DIR}/install_end.cmake)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake.in ${ZUVO_INSTALL_WORK_DIR}/uninstall.cmake @ONLY)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${ZUVO_INSTALL_WORK_DIR}/uninstall.cmake VERBATIM)
