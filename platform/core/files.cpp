@@ -109,9 +109,10 @@ bool ReplaceFileStart(const char* name, const void* bytes, int32_t size) {
     if (!existed && errno != ENOENT) return false;
     File old;
     if (existed) {
-        // Opened for writing, never written: a file the player may not write
-        // (a map made read-only) is left as it is.
-        old.fd = OpenRegular(name, O_RDWR, kReplacing);
+        // A file the player may not write (a map made read-only) is left as
+        // it is, as writing it in place would have left it.
+        if (::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0) return false;
+        old.fd = OpenRegular(name, O_RDONLY, kReplacing);
         if (old.fd < 0) return false;
     }
     if (faults::ShouldFail(faults::Failure::kFileCreate)) {

@@ -51,6 +51,19 @@ void ExpectMap(const std::vector<int32_t>& expected) {
 
 const std::vector<int32_t> kDefault = {10, 20, 40, 0, 0, 0, 20, 40};
 
+// The names in the current folder, sorted.
+std::vector<std::string> FolderNames() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    if (dir == nullptr) return names;
+    while (const dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(ButtonMap, MissingFileIsCreatedWithTheDefaultMap) {
     testing::ScopedTempDir dir;
     gF = Fighter{};
@@ -151,6 +164,40 @@ TEST(ButtonMap, UnreadableFileGivesTheDefaultAndIsNotRewritten) {
     EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// Saves player 1's map as a user without special rights, who may write in
+// the current folder and owns the map file; as root, in a child that first
+// drops to nobody.
+void SavePlayerOneUnprivileged() {
+    if (geteuid() != 0) {
+        gF.SaveButtonMap(1);
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user nobody to save as";
+    ASSERT_EQ(chmod(".", 0777), 0);
+    ASSERT_EQ(chown("player1.jba", nobody->pw_uid, nobody->pw_gid), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+        gF.SaveButtonMap(1);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child as nobody ended with status " << status;
+}
+
+TEST(ButtonMap, ReadOnlyFileIsNotReplacedBySave) {
+    testing::ScopedTempDir dir;
+    WriteAll("player1.jba", Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(chmod("player1.jba", 0444), 0);
+    for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = 40;
+    SavePlayerOneUnprivileged();
+    EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"player1.jba"});
+}
+
 TEST(ButtonMap, UnopenableFileGivesTheDefault) {
     // A folder of that name exists but cannot be opened as a file for reading.
     testing::ScopedTempDir dir;
@@ -217,19 +264,6 @@ TEST(ButtonMap, LinksAreNeverWrittenThrough) {
         if (c.link != Link::kDangling) EXPECT_EQ(ReadAll(target.c_str()), outsideBytes);
         else EXPECT_NE(access(target.c_str(), F_OK), 0) << "the link's target was created";
     }
-}
-
-// The names in the current folder, sorted.
-std::vector<std::string> FolderNames() {
-    std::vector<std::string> names;
-    DIR* dir = opendir(".");
-    if (dir == nullptr) return names;
-    while (const dirent* e = readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
-    }
-    closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // While the game saves, another program keeps renaming over the map's name,
