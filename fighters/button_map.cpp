@@ -61,15 +61,10 @@ void Fighter::LoadButtonMap(int32_t number) {
 }
 
 void Fighter::SaveButtonMap(int32_t number) {
-    const char* name = MapFileName(number);
-    platform::File file;
-    const bool opened = platform::NameExists(name) ? platform::FileOpenWrite(name, &file)
-                                                   : platform::FileCreate(name, &file);
-    if (!opened) return;
+    // The file keeps what lies past its 32 bytes; a failed save is silent.
     uint8_t bytes[kMapBytes];
     EncodeMap(buttonMap, bytes);
-    platform::FileWrite(file, bytes, kMapBytes);
-    platform::FileClose(file);
+    platform::ReplaceFileStart(MapFileName(number), bytes, kMapBytes);
 }
 
 }  // namespace zuvo

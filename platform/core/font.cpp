@@ -206,21 +206,23 @@ int32_t LineWidth(Font* font, const char* text, int32_t length) {
 }
 
 // One line of text with its cell's top-left corner at (x, y), cut to clip.
-void DrawLine(DeviceContext* dc, Font* font, int32_t x, int32_t y, const char* text, int32_t length, const Rect& clip) {
+// The place is 64-bit: a line centred in a rectangle near the ends of the
+// 32-bit range may start outside it.
+void DrawLine(DeviceContext* dc, Font* font, int64_t x, int64_t y, const char* text, int32_t length, const Rect& clip) {
     Surface* s = dc->surface;
     // Pixels go where the clip and the surface meet; each row is cut to that first.
     const int64_t left = std::max(clip.left, 0), top = std::max(clip.top, 0);
     const int64_t right = std::min(clip.right, s->width), bottom = std::min(clip.bottom, s->height);
     if (!dc->backgroundTransparent) {
         const int32_t w = LineWidth(font, text, length);
-        const int64_t x0 = std::max<int64_t>(x, left), x1 = std::min<int64_t>(int64_t{x} + w, right);
-        const int64_t y1 = std::min<int64_t>(int64_t{y} + font->cellHeight, bottom);
+        const int64_t x0 = std::max(x, left), x1 = std::min(x + w, right);
+        const int64_t y1 = std::min(y + font->cellHeight, bottom);
         for (int64_t py = std::max<int64_t>(y, top); py < y1 && x0 < x1; ++py) {
             std::memset(Row(s, static_cast<int32_t>(py)) + x0, dc->backgroundIndex, static_cast<size_t>(x1 - x0));
         }
     }
     const uint8_t ink = dc->textIndex;
-    const int64_t baseline = int64_t{y} + font->ascent;
+    const int64_t baseline = y + font->ascent;
     int64_t penX = x;
     for (int32_t i = 0; i < length;) {
         const Glyph& g = GlyphOf(font, NextCodepoint(text, length, &i));
@@ -298,7 +300,9 @@ int32_t DrawTextCentered(DeviceContext* dc, const char* text, int32_t length, co
     Font* font = FontOf(dc);
     if (font == nullptr) return 0;
     const int32_t n = Length(text, length);
-    int32_t y = rect.top;
+    // In 64 bits: the width and the lines' places of a rectangle near the
+    // ends of the 32-bit range do not fit in 32.
+    int64_t y = rect.top;
     int32_t start = 0;
     while (start <= n) {
         int32_t end = start;
@@ -306,13 +310,13 @@ int32_t DrawTextCentered(DeviceContext* dc, const char* text, int32_t length, co
         int32_t lineEnd = end;
         if (lineEnd > start && text[lineEnd - 1] == '\r') --lineEnd;
         const int32_t w = LineWidth(font, text + start, lineEnd - start);
-        const int32_t x = rect.left + (rect.right - rect.left - w) / 2;
+        const int64_t x = int64_t{rect.left} + (int64_t{rect.right} - rect.left - w) / 2;
         DrawLine(dc, font, x, y, text + start, lineEnd - start, rect);
         y += font->cellHeight;
         if (end >= n) break;
         start = end + 1;
     }
-    return y - rect.top;
+    return static_cast<int32_t>(y - rect.top);
 }
 
 bool TextExtent(DeviceContext* dc, const char* text, int32_t length, int32_t* width, int32_t* height) {

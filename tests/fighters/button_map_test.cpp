@@ -1,10 +1,16 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -44,6 +50,19 @@ void ExpectMap(const std::vector<int32_t>& expected) {
 }
 
 const std::vector<int32_t> kDefault = {10, 20, 40, 0, 0, 0, 20, 40};
+
+// The names in the current folder, sorted.
+std::vector<std::string> FolderNames() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    if (dir == nullptr) return names;
+    while (const dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(ButtonMap, MissingFileIsCreatedWithTheDefaultMap) {
     testing::ScopedTempDir dir;
@@ -145,6 +164,40 @@ TEST(ButtonMap, UnreadableFileGivesTheDefaultAndIsNotRewritten) {
     EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// Saves player 1's map as a user without special rights, who may write in
+// the current folder and owns the map file; as root, in a child that first
+// drops to nobody.
+void SavePlayerOneUnprivileged() {
+    if (geteuid() != 0) {
+        gF.SaveButtonMap(1);
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user nobody to save as";
+    ASSERT_EQ(chmod(".", 0777), 0);
+    ASSERT_EQ(chown("player1.jba", nobody->pw_uid, nobody->pw_gid), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+        gF.SaveButtonMap(1);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child as nobody ended with status " << status;
+}
+
+TEST(ButtonMap, ReadOnlyFileIsNotReplacedBySave) {
+    testing::ScopedTempDir dir;
+    WriteAll("player1.jba", Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(chmod("player1.jba", 0444), 0);
+    for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = 40;
+    SavePlayerOneUnprivileged();
+    EXPECT_EQ(ReadAll("player1.jba"), Encode({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"player1.jba"});
+}
+
 TEST(ButtonMap, UnopenableFileGivesTheDefault) {
     // A folder of that name exists but cannot be opened as a file for reading.
     testing::ScopedTempDir dir;
@@ -211,6 +264,83 @@ TEST(ButtonMap, LinksAreNeverWrittenThrough) {
         if (c.link != Link::kDangling) EXPECT_EQ(ReadAll(target.c_str()), outsideBytes);
         else EXPECT_NE(access(target.c_str(), F_OK), 0) << "the link's target was created";
     }
+}
+
+// While the game saves, another program keeps renaming over the map's name,
+// in turn, a fresh file and a second name of a file outside the folder.
+// Whatever the save finds under the name, the outside file is never
+// written, and no file of the save's own is left behind. Rename replaces
+// a name while the file it drops is briefly seen with one name, so a save
+// that checks and then writes in place loses this race now and then; it
+// takes many saves to see. A memory folder keeps each save's flush cheap.
+TEST(ButtonMap, SaveNeverWritesAFileRenamedOverTheMapsName) {
+    constexpr int32_t kSaves = 100000;
+    const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    testing::ScopedTempDir outside(base);
+    const std::string target = outside.path() + "/maps.bin";
+    std::vector<uint8_t> outsideBytes = Encode({30, 20, 40, 10, -5, 0, 7, 1000000});
+    for (uint8_t extra : {1, 2, 3, 4, 5, 6, 7, 8}) outsideBytes.push_back(extra);
+    WriteAll(target.c_str(), outsideBytes);
+    testing::ScopedTempDir dir(base);
+    WriteAll("player1.jba", Encode(kDefault));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) {
+            const int fd = open("fresh", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) close(fd);
+            rename("fresh", "player1.jba");
+            if (link(target.c_str(), "second") == 0) rename("second", "player1.jba");
+        }
+    }
+    for (int32_t i = 0; i < kSaves; ++i) {
+        for (int32_t k = 0; k < 8; ++k) gF.buttonMap[k] = i + k;
+        gF.SaveButtonMap(1);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_EQ(ReadAll(target.c_str()), outsideBytes) << "a save wrote into the outside file";
+    for (const std::string& name : FolderNames()) {
+        EXPECT_TRUE(name == "player1.jba" || name == "fresh" || name == "second") << "left behind: " << name;
+    }
+}
+
+// A save makes a new file in place of the old one: it keeps the old file's
+// mode, whatever the creation mask, and when it cannot be written in full
+// (here the disk is as good as full) the old file stays whole and nothing
+// else is left in the folder.
+TEST(ButtonMap, SaveReplacesTheFileWithItsModeAndAFailedSaveLeavesItWhole) {
+    testing::ScopedTempDir dir;
+    std::vector<uint8_t> bytes = Encode({1, 2, 3, 4, 5, 6, 7, 8});
+    bytes.resize(100, 0x5A);
+    WriteAll("player1.jba", bytes);
+    ASSERT_EQ(chmod("player1.jba", 0664), 0);
+    const mode_t mask = umask(022);
+    for (int32_t i = 0; i < 8; ++i) gF.buttonMap[i] = 10 * i;
+    gF.SaveButtonMap(1);
+    umask(mask);
+    struct stat st;
+    ASSERT_EQ(stat("player1.jba", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    std::vector<uint8_t> saved = Encode({0, 10, 20, 30, 40, 50, 60, 70});
+    saved.resize(100, 0x5A);
+    ASSERT_EQ(ReadAll("player1.jba"), saved);
+
+    // No file may grow past 64 bytes; the save needs 100.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{64, limit.rlim_max};
+    void (*const previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    for (int32_t& v : gF.buttonMap) v = 40;
+    gF.SaveButtonMap(1);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(ReadAll("player1.jba"), saved);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"player1.jba"});
 }
 
 TEST(ButtonMap, SaveCreatesAMissingFile) {

@@ -190,6 +190,45 @@ TEST_F(BoutRulesTest, PracticeRefillsTheDummyAndNeverShakes) {
     EXPECT_EQ(gLeft.ringOuts, 0);
 }
 
+// The dummy's life is refilled at 0 as well as below it: a blow that
+// leaves exactly 0 refills it in the same frame, and the dummy never falls.
+TEST_F(BoutRulesTest, PracticeRefillsTheDummysLifeAtZeroAndTheDummyNeverFalls) {
+    gc.mode = kModePractice;
+    gc.EnterPractice();
+    gLeft.cpuLevel = 0;
+    gLeft.x = 820;
+    gRight.x = 900;
+    const MatchRecord start = gMatch;
+    FrameInput attack = {};
+    attack.keys[platform::kKeyH] = 0x80;  // LA
+    // The first blow, and what it takes.
+    const int32_t life = gRight.life;
+    int32_t blowFrame = -1;
+    for (int32_t frame = 0; frame < 60 && blowFrame < 0; ++frame) {
+        PracticeStep(gMatch, frame == 0 ? attack : FrameInput{});
+        if (gRight.life != life) blowFrame = frame;
+    }
+    ASSERT_GE(blowFrame, 0) << "the jab never landed";
+    const int32_t damage = life - gRight.life;
+    ASSERT_GT(damage, 0);
+
+    // The same blow against a dummy with just that much life left, and no
+    // more to regain before it lands.
+    gMatch = start;
+    gRight.life = damage;
+    gRight.lifeCeiling = damage;
+    for (int32_t frame = 0; frame <= blowFrame; ++frame) PracticeStep(gMatch, frame == 0 ? attack : FrameInput{});
+    EXPECT_EQ(gRight.life, 1200);
+    EXPECT_EQ(gRight.lifeCeiling, 1200);
+    EXPECT_EQ(gRight.maxLife, 1200);
+    for (int32_t frame = 0; frame < 300; ++frame) {
+        PracticeStep(gMatch, FrameInput{});
+        ASSERT_NE(gRight.Current().kind, kKindFall) << "the dummy fell, frame " << frame;
+        ASSERT_EQ(gc.rightDone, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(gRight.Current().kind, kKindStand);
+}
+
 TEST_F(BoutRulesTest, IntroLaunchesItsBannersAtFiftySixtyFiveAndEighty) {
     gc.EnterIntro();
     for (auto& s : gc.scrolls) s.active = 0;

@@ -324,15 +324,21 @@ public:
     void Write(int32_t x, int32_t y, const std::string& text) {
         platform::TextOut(dc_, x, y, text.c_str(), static_cast<int32_t>(text.size()));
     }
-    // Pixels of the region that differ from the presented frame; red pixels
-    // of the reference counted in *inked.
+    // Centred in rect, in the given colour.
+    void Centred(const platform::Rect& rect, const std::string& text, platform::ColorRef colour) {
+        platform::SetTextColor(dc_, colour);
+        platform::DrawTextCentered(dc_, text.c_str(), static_cast<int32_t>(text.size()), rect);
+        platform::SetTextColor(dc_, kRed);
+    }
+    // Pixels of the region that differ from the presented frame; the pixels
+    // the reference drew counted in *inked.
     int32_t Differences(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t* inked) {
         int32_t differ = 0;
         *inked = 0;
         for (int32_t y = y0; y < y1; ++y) {
             for (int32_t x = x0; x < x1; ++x) {
                 const platform::ColorRef want = platform::GetPixel(dc_, x, y);
-                if (want == OnPalette(kRed)) ++*inked;
+                if (want != OnPalette(kWhite)) ++*inked;
                 if (want != Shown(x, y)) ++differ;
             }
         }
@@ -343,6 +349,36 @@ private:
     platform::Surface* surface_ = nullptr;
     platform::DeviceContext* dc_ = nullptr;
 };
+
+// Each side's ring-out count under its own side of the label, with the
+// label and the shadows, just as the same font routine writes them.
+TEST_F(FightScreenTest, EachSideShowsItsOwnRingOutCount) {
+    const struct { int32_t left, right; } kCounts[] = {{1, 2}, {4, 0}};
+    for (const auto& c : kCounts) {
+        SCOPED_TRACE(::testing::Message() << "left " << c.left << ", right " << c.right);
+        gLeft.ringOuts = c.left;
+        gRight.ringOuts = c.right;
+        DrawFightFrame();
+        const struct {
+            platform::Rect rect;
+            std::string text;
+        } kTexts[] = {
+            {{300, 460, 500, 510}, "RingOut"},
+            {{250, 460, 400, 510}, std::to_string(c.left)},
+            {{400, 460, 550, 510}, std::to_string(c.right)},
+        };
+        ReferenceText reference;
+        for (const auto& t : kTexts) {
+            const platform::Rect& r = t.rect;
+            reference.Centred({r.left + 5, r.top + 5, r.right + 5, r.bottom + 5}, t.text,
+                              platform::MakeRgb(180, 180, 180));
+            reference.Centred(r, t.text, kTextRed);
+        }
+        int32_t inked = 0;
+        EXPECT_EQ(reference.Differences(240, 455, 565, 525, &inked), 0);
+        EXPECT_GT(inked, 100);
+    }
+}
 
 class PracticeScreenTest : public PresentTest {
 protected:

@@ -1,7 +1,9 @@
 // The one-bit font: the face the game asks for, its metrics and its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/gdi.h"
@@ -22,6 +24,17 @@ platform::Font* HudFont() {
     return font;
 }
 
+// A surface's rows, '#' for red ink, '.' white, '-' grey.
+std::vector<std::string> Art(platform::Surface* s) {
+    std::vector<std::string> art;
+    for (const auto& row : Pixels(s)) {
+        std::string line;
+        for (uint8_t p : row) line += p == kRed ? '#' : p == kWhite ? '.' : p == kGrey ? '-' : '?';
+        art.push_back(line);
+    }
+    return art;
+}
+
 // Draws text in red on white and returns the surface's art ('#' ink).
 std::vector<std::string> Render(const char* text, int32_t w, int32_t h, bool transparent = true) {
     platform::Surface* s = MakeSurface(Blank(w, h, kWhite));
@@ -32,12 +45,7 @@ std::vector<std::string> Render(const char* text, int32_t w, int32_t h, bool tra
     platform::SetBackgroundColor(dc, 0xA0A0A0);
     EXPECT_TRUE(platform::TextOut(dc, 0, 0, text, -1));
     platform::ReleaseSurfaceDC(s, dc);
-    std::vector<std::string> art;
-    for (const auto& row : Pixels(s)) {
-        std::string line;
-        for (uint8_t p : row) line += p == kRed ? '#' : p == kWhite ? '.' : p == kGrey ? '-' : '?';
-        art.push_back(line);
-    }
+    const std::vector<std::string> art = Art(s);
     platform::ReleaseSurface(s);
     return art;
 }
@@ -127,6 +135,66 @@ TEST(Font, CentredTextSitsInTheMiddleOfItsRectangleAndIsCutToIt) {
     EXPECT_NEAR((left + right) / 2.0, 50, 2.5);
     EXPECT_LT(bottom, 12) << "cut at the rectangle's bottom";
     platform::ReleaseSurface(s);
+}
+
+// Draws text centred in rect on a white 60 x 40 surface; its art.
+std::vector<std::string> Centred(const char* text, const platform::Rect& rect, int32_t* height) {
+    platform::Surface* s = MakeSurface(Blank(60, 40, kWhite));
+    platform::DeviceContext* dc = platform::GetSurfaceDC(s);
+    platform::SelectFont(dc, HudFont());
+    platform::SetTextColor(dc, 0x0000FF);
+    platform::SetBackgroundTransparent(dc, true);
+    *height = platform::DrawTextCentered(dc, text, -1, rect);
+    platform::ReleaseSurfaceDC(s, dc);
+    const std::vector<std::string> art = Art(s);
+    platform::ReleaseSurface(s);
+    return art;
+}
+
+// Rectangles reaching the ends of the 32-bit range: the line sits where the
+// exact midpoint puts it, and what of it falls on the surface is what the
+// same line written there shows. Nothing else is drawn.
+TEST(Font, CentredTextInRectanglesAtTheEndsOfTheRange) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* name;
+        platform::Rect rect;
+    } kCases[] = {
+        {"the whole range", {kMin, 0, kMax, 40}},          {"from the least left", {kMin, 0, 60, 40}},
+        {"empty at the least left", {kMin, 0, kMin, 40}},  {"to the greatest right", {-60, 0, kMax, 40}},
+        {"the whole range reversed", {kMax, 0, kMin, 40}}, {"down to the greatest bottom", {0, kMax - 4, 60, kMax}},
+        {"from the least top", {0, kMin, 60, 40}},         {"both ways", {kMin, kMin, kMax, kMax}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        int32_t height = 0;
+        const auto shown = Centred("MID", c.rect, &height);
+        EXPECT_EQ(height, 16);
+        // Where the line's cell starts, and the same line written there when
+        // that is on the surface and inside the rectangle.
+        platform::Surface* s = MakeSurface(Blank(60, 40, kWhite));
+        platform::DeviceContext* dc = platform::GetSurfaceDC(s);
+        platform::SelectFont(dc, HudFont());
+        platform::SetTextColor(dc, 0x0000FF);
+        platform::SetBackgroundTransparent(dc, true);
+        int32_t w = 0;
+        ASSERT_TRUE(platform::TextExtent(dc, "MID", -1, &w, nullptr));
+        const int64_t x = int64_t{c.rect.left} + (int64_t{c.rect.right} - c.rect.left - w) / 2;
+        const int64_t y = c.rect.top;
+        if (c.rect.left < 60 && c.rect.right > 0 && c.rect.top < 40 && c.rect.bottom > 0 && x > -60 && x < 60 &&
+            y > -40 && y < 40) {
+            platform::TextOut(dc, static_cast<int32_t>(x), static_cast<int32_t>(y), "MID", -1);
+        }
+        platform::ReleaseSurfaceDC(s, dc);
+        EXPECT_EQ(shown, Art(s));
+        platform::ReleaseSurface(s);
+    }
+    // The whole range across shows the line's right half from column 0.
+    int32_t height = 0;
+    const auto across = Centred("MID", {kMin, 0, kMax, 40}, &height);
+    int32_t inked = 0;
+    for (const std::string& row : across) inked += static_cast<int32_t>(std::count(row.begin(), row.end(), '#'));
+    EXPECT_GT(inked, 10);
 }
 
 TEST(FormatText, CutsToTheBufferAndTakesDataAsArguments) {

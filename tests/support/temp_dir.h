@@ -11,9 +11,10 @@ namespace zuvo::testing {
 
 class ScopedTempDir {
 public:
-    ScopedTempDir() {
-        char pattern[] = "/tmp/zuvo-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
+    // base: the folder to make it in.
+    explicit ScopedTempDir(const std::string& base = "/tmp") {
+        std::string pattern = base + "/zuvo-test-XXXXXX";
+        const char* made = mkdtemp(pattern.data());
         path_ = made != nullptr ? made : "/tmp";
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);

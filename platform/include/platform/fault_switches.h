@@ -42,7 +42,7 @@ enum class Failure : int32_t {
     kMusicStop,
     kMusicCloseDown,
     // files
-    kFileCreate,  // no new file can be made (existing files open as before)
+    kFileCreate,  // no new file can be made, so none saved (existing files read as before)
     kCount
 };
 

@@ -9,10 +9,12 @@
 // be read. Nothing but a regular file is ever opened: opening a device can
 // act on it.
 //
-// Writing never goes through a symbolic link, nor into a file that has a
-// second name (a hard link): the button maps are bare names in the current
-// folder, and a name there must not redirect a write elsewhere or create the
-// file a link points to.
+// No existing file is ever written: a file is saved by writing a new one
+// beside it and renaming that over the name, so a name swapped for another
+// file meanwhile cannot lead the write into it, and a save that fails leaves
+// the old file whole. A symbolic link, or a file that has a second name (a
+// hard link), is not replaced: the button maps are bare names in the current
+// folder, and a name there must not stand for a file elsewhere.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,10 +40,14 @@ bool ReadWholeFile(const char* name, size_t limit, std::vector<uint8_t>* out);
 // Creates a new file for writing; false when the name is taken (by a link
 // too).
 bool FileCreate(const char* name, File* out);
-// Opens an existing regular file for writing without truncating it; false
-// for a link, a file with more than one name or anything that is not a
-// regular file.
-bool FileOpenWrite(const char* name, File* out);
+// Saves size bytes at the start of the file name, keeping whatever the old
+// file holds past them, or makes the file when there is none. The new
+// content goes into a fresh file in the same folder (with the old file's
+// mode), flushed, then renamed over the name. False, with the old file as
+// it was and no other file left, when anything fails, and for a link, a
+// file with more than one name, one that cannot be written, or anything
+// that is not a regular file.
+bool ReplaceFileStart(const char* name, const void* bytes, int32_t size);
 
 // Reads up to size bytes; returns the count read, or -1 on error.
 int32_t FileRead(File& file, void* buffer, int32_t size);
