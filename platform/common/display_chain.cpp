@@ -1,11 +1,9 @@
 // The display object, the flipping primary surface and its back buffer. The
 // surfaces are plain memory; the backend shows the front buffer.
-#include <array>
-#include <cstddef>
-#include <cstring>
 #include <utility>
 
 #include "common/backend_display.h"
+#include "common/shown_frame.h"
 #include "core/surface_internal.h"
 #include "platform/fault_switches.h"
 
@@ -17,32 +15,8 @@ using faults::ShouldFail;
 namespace {
 Display* gDisplay = nullptr;  // one per run
 
-// A copy of the frame the screen shows. Converting and presenting a frame
-// is most of the game's processor, and the still screens flip the same
-// frame 25 times a second: a flip hands the backend only a frame that
-// differs from this one, or any frame once the screen has lost its picture.
-// The palette is fixed, so the palette indices alone decide.
-struct ShownFrame {
-    bool valid = false;  // false: the next flip presents whatever it holds
-    std::array<uint8_t, static_cast<size_t>(kScreenWidth) * kScreenHeight> pixels{};
-};
-ShownFrame gShown;
+ShownFrame gShown;  // what the screen shows
 int64_t gFlips = 0;
-
-// Whether the front buffer differs from the frame shown (or nothing valid is
-// shown); the rows from the first that differs on are kept as the new one.
-bool DiffersFromShown(const Surface* front) {
-    if (front->width != kScreenWidth || front->height != kScreenHeight) return true;
-    bool differs = !gShown.valid;
-    for (int32_t y = 0; y < front->height; ++y) {
-        const uint8_t* row = Row(front, y);
-        uint8_t* kept = gShown.pixels.data() + static_cast<size_t>(y) * kScreenWidth;
-        if (!differs && std::memcmp(row, kept, kScreenWidth) == 0) continue;
-        differs = true;
-        std::memcpy(kept, row, kScreenWidth);
-    }
-    return differs;
-}
 }  // namespace
 
 void RepaintAtNextFlip() { gShown.valid = false; }
@@ -104,8 +78,11 @@ bool Flip(Surface* primary) {
     if (primary->dc != nullptr || primary->locked || back->dc != nullptr || back->locked) return false;
     std::swap(primary->pixels, back->pixels);
     ++gFlips;
-    if (DiffersFromShown(primary)) {
-        gShown.valid = backend::ShowFrame(primary->pixels.data(), primary->pitch, primary->width, primary->height);
+    if (gShown.TakeIfChanged(primary->pixels.data(), primary->pitch, primary->width, primary->height)) {
+        // A frame that did not reach the screen is tried again at the next flip.
+        if (!backend::ShowFrame(primary->pixels.data(), primary->pitch, primary->width, primary->height)) {
+            gShown.valid = false;
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/backend_display.h"
+#include "common/shown_frame.h"
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
 #include "surface_fixture.h"
@@ -289,6 +290,29 @@ TEST(FlippingChain, AFlipPresentsOnlyAChangedFrameOrAfterTheScreenLostIt) {
     show(400, 300, true, "a new primary surface");
     platform::ReleaseSurface(back);
     platform::ReleaseSurface(primary);
+}
+
+// The kept frame with rows wider than the screen, and frames of other sizes.
+TEST(ShownFrame, ComparesAndKeepsRowsOfAnyPitch) {
+    constexpr int32_t kPitch = platform::kScreenWidth + 4;
+    std::vector<uint8_t> frame(static_cast<size_t>(kPitch) * platform::kScreenHeight, 3);
+    static platform::ShownFrame shown;
+    const auto take = [&] {
+        return shown.TakeIfChanged(frame.data(), kPitch, platform::kScreenWidth, platform::kScreenHeight);
+    };
+    EXPECT_TRUE(take());  // nothing kept yet
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 599 + platform::kScreenWidth] = 9;  // past the row's end
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 599 + 799] = 9;
+    EXPECT_TRUE(take());
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 10] = 9;
+    EXPECT_TRUE(take());
+    EXPECT_FALSE(take());
+    EXPECT_TRUE(shown.TakeIfChanged(frame.data(), kPitch, 640, 480));
+    EXPECT_TRUE(shown.TakeIfChanged(frame.data(), kPitch, 640, 480));
+    EXPECT_TRUE(take());  // nothing kept after a frame of another size
 }
 
 }  // namespace
