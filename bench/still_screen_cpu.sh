@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The processor the real game takes on its still screens against a fight, in
 # one run under a virtual X display of 1920 x 1080 (full screen, no window
-# manager): the menu and the character select, then an arcade bout between the computer and an idle
-# player 1. For each: the game's share of one core (user and system time of
-# all its threads, from /proc/PID/stat), the X server's share, and the game's
-# context switches a second (its wake-ups, from every thread's
-# /proc/PID/task/*/status).
+# manager): the title, the menu and the character select, then an arcade
+# bout between the computer and an idle player 1. For each: the game's share
+# of one core (user and system time of all its threads, from /proc/PID/stat),
+# the X server's share, and the game's context switches a second (its
+# wake-ups, from every thread's /proc/PID/task/*/status).
 # usage: bench/still_screen_cpu.sh BUILD_DIR [SECONDS]   (after building
 #        zuvo-darvelo and game-assets in BUILD_DIR; SECONDS measured on each
 #        screen, default 5)
@@ -57,13 +57,13 @@ switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null |
     awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
-# measure NAME (one word): the game's and the server's share of a core and the game's
-# wake-ups over $seconds.
+# measure NAME [SECONDS] (NAME one word): the game's and the server's share
+# of a core and the game's wake-ups over SECONDS (default $seconds).
 measure() {
   local g0 s0 w0 t0 g1 s1 w1 t1
   g0=$(cpu_ticks "$pid"); s0=$( [ -n "$server" ] && cpu_ticks "$server" || echo 0 ); w0=$(switches "$pid")
   t0=$(date +%s.%N)
-  sleep "$seconds"
+  sleep "${2:-$seconds}"
   g1=$(cpu_ticks "$pid"); s1=$( [ -n "$server" ] && cpu_ticks "$server" || echo 0 ); w1=$(switches "$pid")
   t1=$(date +%s.%N)
   kill -0 "$pid" 2>/dev/null || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
@@ -78,7 +78,9 @@ press() {  # held for a few frames
   xdotool keyup "$1"
 }
 
-sleep 4                   # the title's 60 frames: into the menu
+sleep 0.3
+measure title 1.5         # within the title's 60 frames (2.4 s)
+sleep 2                   # into the menu
 measure menu
 press h                   # arcade: the character select
 sleep 1
