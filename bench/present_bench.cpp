@@ -3,6 +3,10 @@
 // backend makes (software renderer of SDL's dummy video driver).
 // PlainCopyArgbFrame, a plain copy of the converted frame, is the yardstick
 // the conversion is measured by (bench/frame_ratios.sh prints the ratio).
+// And the check each flip makes before presenting: the frame compared with
+// the one the screen shows, unchanged (a still screen: the whole frame
+// compared) or changed in its first row (the whole frame kept), against
+// PlainCopy8BitFrame, a plain copy of the 8-bit frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/shown_frame.h"
 #include "core/frame_convert.h"
 #include "platform/display.h"
 
@@ -42,6 +47,50 @@ void PlainCopyArgbFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(PlainCopyArgbFrame)->Unit(benchmark::kMicrosecond);
+
+void PlainCopy8BitFrame(benchmark::State& state) {
+    const auto from = TestFrame();
+    std::vector<uint8_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainCopy8BitFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame each time: compared whole, nothing kept.
+void UnchangedFrameCheck(benchmark::State& state) {
+    const auto frame = TestFrame();
+    static platform::ShownFrame shown;
+    shown.TakeIfChanged(frame.data(), platform::kScreenWidth, platform::kScreenWidth, platform::kScreenHeight);
+    for (auto _ : state) {
+        const bool changed = shown.TakeIfChanged(frame.data(), platform::kScreenWidth, platform::kScreenWidth,
+                                                 platform::kScreenHeight);
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(UnchangedFrameCheck)->Unit(benchmark::kMicrosecond);
+
+// Two frames that differ in their first pixel, in turn: found at once, the
+// whole frame kept.
+void ChangedFrameCheck(benchmark::State& state) {
+    auto a = TestFrame();
+    auto b = a;
+    b[0] = static_cast<uint8_t>(a[0] + 1);
+    static platform::ShownFrame shown;
+    bool odd = false;
+    for (auto _ : state) {
+        const auto& frame = odd ? b : a;
+        odd = !odd;
+        const bool changed = shown.TakeIfChanged(frame.data(), platform::kScreenWidth, platform::kScreenWidth,
+                                                 platform::kScreenHeight);
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ChangedFrameCheck)->Unit(benchmark::kMicrosecond);
 
 void ConvertUploadAndPresent(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/backend_display.h"
+#include "common/shown_frame.h"
 #include "core/surface_internal.h"
 #include "platform/fault_switches.h"
 
@@ -13,7 +14,14 @@ using faults::ShouldFail;
 
 namespace {
 Display* gDisplay = nullptr;  // one per run
+
+ShownFrame gShown;  // what the screen shows
+int64_t gFlips = 0;
 }  // namespace
+
+void RepaintAtNextFlip() { gShown.valid = false; }
+int64_t FlipCount() { return gFlips; }
+void ResetFlipCount() { gFlips = 0; }
 
 Display* CreateDisplay() {
     if (gDisplay != nullptr || ShouldFail(Failure::kCreateDisplay)) return nullptr;
@@ -49,6 +57,7 @@ Surface* CreatePrimarySurface(Display* display, int32_t backBufferCount) {
     back->frontOf = front;
     back->display = display;
     display->primary = front;
+    RepaintAtNextFlip();  // the first flip always presents
     return front;
 }
 
@@ -68,7 +77,13 @@ bool Flip(Surface* primary) {
     Surface* back = primary->backBuffer;
     if (primary->dc != nullptr || primary->locked || back->dc != nullptr || back->locked) return false;
     std::swap(primary->pixels, back->pixels);
-    backend::ShowFrame(primary->pixels.data(), primary->pitch, primary->width, primary->height);
+    ++gFlips;
+    if (gShown.TakeIfChanged(primary->pixels.data(), primary->pitch, primary->width, primary->height)) {
+        // A frame that did not reach the screen is tried again at the next flip.
+        if (!backend::ShowFrame(primary->pixels.data(), primary->pitch, primary->width, primary->height)) {
+            gShown.valid = false;
+        }
+    }
     return true;
 }
 
@@ -76,6 +91,7 @@ void ReleaseDisplay(Display* display) {
     if (display == nullptr) return;
     if (display->primary != nullptr) display->primary->display = nullptr;
     if (display == gDisplay) gDisplay = nullptr;
+    RepaintAtNextFlip();
     if (display->cooperative) backend::GiveBackDisplay();
     delete display;
 }

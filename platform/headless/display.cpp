@@ -33,18 +33,19 @@ bool SetMode(int32_t, int32_t, int32_t) {
     return true;
 }
 
-void ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+bool ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
     gScreen.last.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (pitch == width) {
         std::copy(pixels, pixels + gScreen.last.size(), gScreen.last.begin());
         ++gScreen.frames;
-        return;
+        return true;
     }
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         std::copy(row, row + width, gScreen.last.begin() + static_cast<ptrdiff_t>(y) * width);
     }
     ++gScreen.frames;
+    return true;
 }
 
 void GiveBackDisplay() {
@@ -57,6 +58,7 @@ void GiveBackDisplay() {
 namespace headless {
 
 int64_t PresentedFrameCount() { return gScreen.frames; }
+int64_t FlipCount() { return platform::FlipCount(); }
 const std::vector<uint8_t>& LastPresentedFrame() { return gScreen.last; }
 
 ColorRef PresentedPixel(int32_t x, int32_t y) {
@@ -71,6 +73,8 @@ int32_t LiveSurfaceCount() { return LiveSurfaces(); }
 void ResetDisplay() {
     gScreen.frames = 0;
     gScreen.last.clear();
+    ResetFlipCount();
+    RepaintAtNextFlip();  // the kept picture is gone, as a covered screen's would be
 }
 
 }  // namespace headless

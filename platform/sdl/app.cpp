@@ -19,8 +19,22 @@ void HandleEvent(Window* form, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: CloseForm(form); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) CloseForm(form);
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: CloseForm(form); break;
+                // The screen no longer shows the last frame: a frame equal to
+                // it would otherwise not be presented again.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: sdl::ScreenLost(false); break;
+                default: break;
+            }
             break;
+        case SDL_RENDER_TARGETS_RESET: sdl::ScreenLost(false); break;
+        case SDL_RENDER_DEVICE_RESET: sdl::ScreenLost(true); break;
         case SDL_KEYDOWN: {
             const int32_t key = sdl::VirtualKeyOf(e.key.keysym.scancode);
             if (key != 0 && form->handlers.onKeyDown != nullptr) form->handlers.onKeyDown(form->handlers.context, key);

@@ -91,17 +91,20 @@ bool SetMode(int32_t width, int32_t height, int32_t) {
     return true;
 }
 
-void ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
-    if (gScreen.texture == nullptr) return;
+// The whole screen each time: after a present the renderer's back buffer
+// may hold anything, so a repaint clears, copies and presents it all again.
+bool ShowFrame(const uint8_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+    if (gScreen.texture == nullptr) return false;
     void* out = nullptr;
     int outPitch = 0;
-    if (SDL_LockTexture(gScreen.texture, nullptr, &out, &outPitch) != 0) return;
+    if (SDL_LockTexture(gScreen.texture, nullptr, &out, &outPitch) != 0) return false;
     ConvertFrameToArgb(pixels, pitch, width, height, static_cast<uint32_t*>(out), outPitch);
     SDL_UnlockTexture(gScreen.texture);
     SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
     SDL_RenderClear(gScreen.renderer);
-    SDL_RenderCopy(gScreen.renderer, gScreen.texture, nullptr, nullptr);
+    if (SDL_RenderCopy(gScreen.renderer, gScreen.texture, nullptr, nullptr) != 0) return false;
     SDL_RenderPresent(gScreen.renderer);
+    return true;
 }
 
 void GiveBackDisplay() {
@@ -121,6 +124,16 @@ namespace platform::sdl {
 
 void WindowGoing(Window* window) {
     if (window != nullptr && gScreen.form == window) backend::GiveBackDisplay();
+}
+
+void ScreenLost(bool texturesLost) {
+    if (texturesLost && gScreen.texture != nullptr) {
+        // The old texture is gone with the device; the next flip fills a new one.
+        SDL_DestroyTexture(gScreen.texture);
+        gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            kScreenWidth, kScreenHeight);
+    }
+    RepaintAtNextFlip();
 }
 
 }  // namespace platform::sdl

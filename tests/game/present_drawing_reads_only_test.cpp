@@ -70,9 +70,9 @@ TEST_F(DrawingReadsOnly, EveryScreenLeavesTheStateAsItFoundIt) {
             SCOPED_TRACE(std::string(c.name) + (refused ? ", no device context" : ""));
             c.setUp();
             const uint64_t before = GameStateChecksum(gMatch);
-            const int64_t presented = platform::headless::PresentedFrameCount();
+            const int64_t flips = platform::headless::FlipCount();
             c.draw();
-            EXPECT_EQ(platform::headless::PresentedFrameCount(), presented + 1);
+            EXPECT_EQ(platform::headless::FlipCount(), flips + 1);
             EXPECT_EQ(GameStateChecksum(gMatch), before);
         }
     }

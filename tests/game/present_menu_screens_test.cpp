@@ -215,9 +215,9 @@ TEST_F(PresentTest, OverShowsItsPictureAndNothingOutsideTheArcade) {
     EXPECT_EQ(Shown(500, 170), OnPalette(kWhite));
 
     g.mode = kModeVersus;
-    const int64_t before = platform::headless::PresentedFrameCount();
+    const int64_t before = platform::headless::FlipCount();
     DrawOver(gMatch, nullptr);
-    EXPECT_EQ(platform::headless::PresentedFrameCount(), before);
+    EXPECT_EQ(platform::headless::FlipCount(), before);
 }
 
 }  // namespace

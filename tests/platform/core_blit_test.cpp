@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "common/backend_display.h"
+#include "common/shown_frame.h"
 #include "platform/gdi.h"
 #include "platform/headless_display.h"
 #include "surface_fixture.h"
@@ -235,6 +237,82 @@ TEST(FlippingChain, FlipShowsTheBackBufferAndHandsBackTheOldFront) {
     EXPECT_FALSE(platform::Flip(back));  // not a primary
     platform::ReleaseSurface(back);
     EXPECT_EQ(platform::headless::LiveSurfaceCount(), live - 2);
+}
+
+// The screen is handed a frame only when it differs from the one it shows,
+// and again whenever it lost its picture.
+TEST(FlippingChain, AFlipPresentsOnlyAChangedFrameOrAfterTheScreenLostIt) {
+    platform::Display* display = platform_test::TestDisplay();
+    ASSERT_TRUE(platform::SetCooperativeLevel(display, nullptr));
+    ASSERT_TRUE(platform::SetDisplayMode(display, 800, 600, 8));
+    platform::Surface* primary = platform::CreatePrimarySurface(display, 1);
+    ASSERT_NE(primary, nullptr);
+    platform::Surface* back = platform::GetBackBuffer(primary);
+    ASSERT_NE(back, nullptr);
+    platform::headless::ResetDisplay();
+
+    // Each frame is drawn whole, as the screens draw theirs: grey with one
+    // white pixel at (x, y).
+    int64_t presents = 0;
+    int64_t flips = 0;
+    const auto show = [&](int32_t x, int32_t y, bool presented, const char* why) {
+        SCOPED_TRACE(why);
+        platform::FillRect(back, nullptr, 100);
+        const Rect r{x, y, x + 1, y + 1};
+        platform::FillRect(back, &r, 215);
+        ASSERT_TRUE(platform::Flip(primary));
+        presents += presented ? 1 : 0;
+        EXPECT_EQ(platform::headless::FlipCount(), ++flips);
+        EXPECT_EQ(platform::headless::PresentedFrameCount(), presents);
+        EXPECT_EQ(platform::headless::PresentedPixel(x, y), 0xFFFFFFu);
+    };
+    show(0, 0, true, "the first flip");
+    show(0, 0, false, "the same frame");
+    show(0, 0, false, "the same frame once more");
+    show(799, 599, true, "the last pixel of the frame changed");
+    EXPECT_EQ(platform::headless::PresentedPixel(0, 0), platform::PaletteColor(100));
+    show(799, 599, false, "the same frame");
+    show(0, 0, true, "the first pixel changed");
+    show(400, 300, true, "a pixel in the middle");
+    platform::RepaintAtNextFlip();
+    show(400, 300, true, "the screen lost its picture");
+    show(400, 300, false, "the same frame after the repaint");
+    platform::headless::ResetDisplay();
+    presents = flips = 0;
+    show(400, 300, true, "the headless screen forgot its frames");
+
+    // A new display presents its first flip, whatever the last one showed.
+    platform::ReleaseSurface(back);
+    platform::ReleaseSurface(primary);
+    primary = platform::CreatePrimarySurface(display, 1);
+    ASSERT_NE(primary, nullptr);
+    back = platform::GetBackBuffer(primary);
+    show(400, 300, true, "a new primary surface");
+    platform::ReleaseSurface(back);
+    platform::ReleaseSurface(primary);
+}
+
+// The kept frame with rows wider than the screen, and frames of other sizes.
+TEST(ShownFrame, ComparesAndKeepsRowsOfAnyPitch) {
+    constexpr int32_t kPitch = platform::kScreenWidth + 4;
+    std::vector<uint8_t> frame(static_cast<size_t>(kPitch) * platform::kScreenHeight, 3);
+    static platform::ShownFrame shown;
+    const auto take = [&] {
+        return shown.TakeIfChanged(frame.data(), kPitch, platform::kScreenWidth, platform::kScreenHeight);
+    };
+    EXPECT_TRUE(take());  // nothing kept yet
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 599 + platform::kScreenWidth] = 9;  // past the row's end
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 599 + 799] = 9;
+    EXPECT_TRUE(take());
+    EXPECT_FALSE(take());
+    frame[static_cast<size_t>(kPitch) * 10] = 9;
+    EXPECT_TRUE(take());
+    EXPECT_FALSE(take());
+    EXPECT_TRUE(shown.TakeIfChanged(frame.data(), kPitch, 640, 480));
+    EXPECT_TRUE(shown.TakeIfChanged(frame.data(), kPitch, 640, 480));
+    EXPECT_TRUE(take());  // nothing kept after a frame of another size
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ struct TourRecord {
     std::vector<std::string> faults;
     std::set<int32_t> scenes;
     int64_t frames = 0;
-    int64_t presented = 0;
+    int64_t flips = 0;
     int32_t fightSlotsLoaded = -1;
     std::vector<std::pair<int32_t, int32_t>> fightSlotSizes;  // per kFightSlots entry; 0 x 0 when empty
 };
@@ -126,7 +126,7 @@ TourRecord Tour() {
     r.faults = tour.faults();
     r.scenes = tour.scenesSeen();
     r.frames = tour.frames();
-    r.presented = hl::PresentedFrameCount();
+    r.flips = hl::FlipCount();
     return r;
 }
 
@@ -152,8 +152,8 @@ TEST_P(DamagedBitmaps, EveryScreenRunsAndShowsWhatCouldBeRead) {
     EXPECT_TRUE(r.sawGameOver);
     // A picture that cannot be read is not reported.
     for (const auto& m : hl::ShownMessages()) ADD_FAILURE() << "message: " << m.text;
-    // Every frame reaches the screen, whatever it could draw.
-    EXPECT_GE(r.presented, r.frames - 1);
+    // Every frame is flipped, whatever it could draw.
+    EXPECT_GE(r.flips, r.frames - 1);
     EXPECT_EQ(FolderChanges(before, ReadFolderState(folder())),
               (std::vector<std::string>{"+player1.jba", "+player2.jba"}));
 

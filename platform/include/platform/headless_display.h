@@ -7,10 +7,15 @@
 
 namespace platform::headless {
 
-// Frames presented (flips of the primary) since the last reset.
+// Frames presented since the last reset: the flips of the primary whose
+// frame differed from the one presented before, and the first flip after a
+// reset or a repaint, as the SDL backend presents them.
 int64_t PresentedFrameCount();
-// The last presented frame, 800 x 600 palette indices row by row; empty
-// before the first flip.
+// Flips of the primary since the last reset, presented or not: each screen's
+// drawing ends with one.
+int64_t FlipCount();
+// The last presented frame, 800 x 600 palette indices row by row (the last
+// flipped frame as well); empty before the first flip.
 const std::vector<uint8_t>& LastPresentedFrame();
 // The colour at (x, y) of the last presented frame, kInvalidColor when
 // there is none or (x, y) lies outside.
@@ -20,6 +25,7 @@ bool DisplayExists();
 bool DisplayModeSet();
 // Surfaces alive (primary, back buffer, off-screen), for leak checks.
 int32_t LiveSurfaceCount();
+// Forgets the frames presented and the flips; the next flip presents again.
 void ResetDisplay();
 
 }  // namespace platform::headless

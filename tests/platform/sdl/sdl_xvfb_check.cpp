@@ -1,9 +1,11 @@
 // A presented frame reaches a real window: the test runs itself again under
 // Xvfb, bare and with a window manager, presents a known picture and
-// compares a screenshot of the root window with it in a few pixels.
+// compares a screenshot of the root window with it in a few pixels. And a
+// window covered by another and uncovered again, while it flips the same
+// frame, shows that frame again pixel for pixel.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,7 +85,7 @@ void ChildClose(void* c) {
 }
 
 TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
-    if (!ChildMode()) GTEST_SKIP() << "runs only inside the Xvfb parent test";
+    if (!ChildMode()) GTEST_SKIP() << "runs only inside its Xvfb parent test";
     Child child;
     child.shot = std::getenv("ZUVO_XVFB_CHILD");
     ASSERT_TRUE(platform::ApplicationInitialize());
@@ -111,6 +113,118 @@ TEST(XvfbChild, PresentedFrameIsOnTheScreen) {
     }
 }
 
+// ---- Covered and uncovered ------------------------------------------------
+
+// The child flips the same picture every pass, as a still screen does, so
+// only the first flip and the repaints reach the screen. Another client's
+// window covers part of it and goes again; what the screen shows then must
+// be the picture again.
+struct CoverChild {
+    Child child;
+    xcb_connection_t* x = nullptr;
+    xcb_window_t cover = 0;
+    int32_t step = 0;   // 0 showing, 1 covered, 2 uncovered
+    int32_t since = 0;  // passes in this step
+    std::string before, covered, after;
+};
+
+// A window of another colour over the middle of the screen, drawn by the
+// server from its background.
+bool OpenCover(CoverChild* c) {
+    c->x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c->x) != 0) return false;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c->x)).data;
+    c->cover = xcb_generate_id(c->x);
+    const uint32_t values[] = {0x00806040u, 1u};  // a brown the picture lacks; not managed
+    xcb_create_window(c->x, XCB_COPY_FROM_PARENT, c->cover, screen->root, 200, 150, 400, 300, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                      values);
+    xcb_map_window(c->x, c->cover);
+    xcb_generic_error_t* error = xcb_request_check(c->x, xcb_map_window_checked(c->x, c->cover));
+    free(error);
+    return error == nullptr;
+}
+
+void CloseCover(CoverChild* c) {
+    if (c->x == nullptr) return;
+    if (c->cover != 0) xcb_destroy_window(c->x, c->cover);
+    xcb_flush(c->x);
+    xcb_disconnect(c->x);
+    c->x = nullptr;
+    c->cover = 0;
+}
+
+bool Screenshot(const std::string& path) {
+    return std::system(("import -window root -depth 8 ppm:" + path).c_str()) == 0;
+}
+
+void CoverIdle(void* p, bool* wait) {
+    auto* c = static_cast<CoverChild*>(p);
+    *wait = false;
+    DrawPicture(c->child.back);
+    platform::Flip(c->child.primary);
+    usleep(20000);
+    ++c->since;
+    // Each step lasts a second: time for the server to map, draw and expose.
+    if (c->since < 50) return;
+    c->since = 0;
+    switch (c->step++) {
+        case 0:
+            EXPECT_TRUE(Screenshot(c->before));
+            EXPECT_TRUE(OpenCover(c)) << "the covering window could not be made";
+            return;
+        case 1:
+            EXPECT_TRUE(Screenshot(c->covered));
+            CloseCover(c);
+            return;
+        default: EXPECT_TRUE(Screenshot(c->after)); platform::CloseForm(c->child.window);
+    }
+}
+
+TEST(XvfbChild, UncoveredWindowShowsItsFrameAgain) {
+    if (!ChildMode()) GTEST_SKIP() << "runs only inside its Xvfb parent test";
+    CoverChild c;
+    const std::string dir = std::getenv("ZUVO_XVFB_CHILD");
+    c.before = dir + "/before.ppm";
+    c.covered = dir + "/covered.ppm";
+    c.after = dir + "/after.ppm";
+    ASSERT_TRUE(platform::ApplicationInitialize());
+    c.child.window = platform::CreateMainForm({"ZUVO-DARVELO", 792, 575, 224, 138, true},
+                                              {&c.child, ChildShow, nullptr, ChildClose});
+    ASSERT_NE(c.child.window, nullptr);
+    platform::SetIdleHandler(CoverIdle, &c);
+    platform::RunApplication();
+    CloseCover(&c);
+
+    struct Shot {
+        int32_t w = 0, h = 0;
+        std::vector<uint8_t> rgb;
+    } before, covered, after;
+    ASSERT_TRUE(ReadPpm(c.before, &before.w, &before.h, &before.rgb));
+    ASSERT_TRUE(ReadPpm(c.covered, &covered.w, &covered.h, &covered.rgb));
+    ASSERT_TRUE(ReadPpm(c.after, &after.w, &after.h, &after.rgb));
+    ASSERT_EQ(before.w, 800);
+    ASSERT_EQ(before.h, 600);
+    for (const Probe& p : kProbes) {
+        const size_t i = (static_cast<size_t>(p.y) * 800 + static_cast<size_t>(p.x)) * 3;
+        EXPECT_EQ(platform::MakeRgb(before.rgb[i], before.rgb[i + 1], before.rgb[i + 2]), p.colour)
+            << "before covering, at " << p.x << ", " << p.y;
+    }
+    // The cover was on the screen, over the window.
+    const size_t middle = (300u * 800u + 400u) * 3u;
+    EXPECT_EQ(platform::MakeRgb(covered.rgb[middle], covered.rgb[middle + 1], covered.rgb[middle + 2]),
+              platform::MakeRgb(0x80, 0x60, 0x40));
+    ASSERT_EQ(after.rgb.size(), before.rgb.size());
+    int64_t stale = 0;
+    for (size_t i = 0; i < before.rgb.size(); i += 3) {
+        stale += before.rgb[i] != after.rgb[i] || before.rgb[i + 1] != after.rgb[i + 1] ||
+                         before.rgb[i + 2] != after.rgb[i + 2]
+                     ? 1
+                     : 0;
+    }
+    EXPECT_EQ(stale, 0) << "pixels that differ from the picture before covering";
+}
+
 // Runs this program's child test under Xvfb, bare or with a window manager.
 void RunChildUnderXvfb(bool managed) {
     if (!Have("Xvfb") || !Have("import")) GTEST_SKIP() << "Xvfb or import is not installed";
@@ -119,7 +233,8 @@ void RunChildUnderXvfb(bool managed) {
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string shot = std::string(dir) + "/root.ppm";
     const int status = RunSelfUnderXvfb(managed,
-                                        "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"));
+                                        "ZUVO_XVFB_CHILD=" + shot + " ZUVO_XVFB_MANAGED=" + (managed ? "1" : "0"),
+                                        "XvfbChild.PresentedFrameIsOnTheScreen");
     unlink(shot.c_str());
     rmdir(dir);
     EXPECT_EQ(status, 0) << "the child under Xvfb failed";
@@ -133,6 +248,19 @@ TEST(Xvfb, PresentedFrameReachesARealWindow) {
 TEST(Xvfb, PresentedFrameCoversTheScreenUnderAWindowManager) {
     if (ChildMode()) GTEST_SKIP();
     RunChildUnderXvfb(true);
+}
+
+// Bare: the server itself sends the uncovered window its expose.
+TEST(Xvfb, UncoveredWindowIsPaintedAgain) {
+    if (ChildMode()) GTEST_SKIP();
+    if (!Have("Xvfb") || !Have("import")) GTEST_SKIP() << "Xvfb or import is not installed";
+    char dir[] = "/tmp/zuvo_xvfb_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const int status = RunSelfUnderXvfb(false, std::string("ZUVO_XVFB_CHILD=") + dir,
+                                        "XvfbChild.UncoveredWindowShowsItsFrameAgain");
+    for (const char* name : {"/before.ppm", "/covered.ppm", "/after.ppm"}) unlink((std::string(dir) + name).c_str());
+    rmdir(dir);
+    EXPECT_EQ(status, 0) << "the child under Xvfb failed";
 }
 
 }  // namespace

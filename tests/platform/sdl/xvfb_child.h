@@ -31,7 +31,8 @@ inline bool ReadPpm(const std::string& path, int32_t* w, int32_t* h, std::vector
     return ok;
 }
 
-// Runs this program's XvfbChild.* tests on a private Xvfb server of
+// Runs this program's XvfbChild.* tests (or those child names, a gtest
+// filter) on a private Xvfb server of
 // 800 x 600 (tests/support/with_xvfb.sh: a display no other test can take);
 // with a window manager, once openbox manages the screen. environment is
 // what env takes for the child: "-u NAME" first, then "NAME=value". The
@@ -39,7 +40,7 @@ inline bool ReadPpm(const std::string& path, int32_t* w, int32_t* h, std::vector
 // allocations for the life of the process (the dummy-driver tests check the
 // backend's own memory). Returns the child's status, -1 when it could not
 // be started.
-inline int RunSelfUnderXvfb(bool managed, const std::string& environment) {
+inline int RunSelfUnderXvfb(bool managed, const std::string& environment, const std::string& children = "XvfbChild.*") {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return -1;
@@ -48,7 +49,7 @@ inline int RunSelfUnderXvfb(bool managed, const std::string& environment) {
     asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
     const std::string command = "env -u SDL_VIDEODRIVER " + environment + " ASAN_OPTIONS=" + asan + " bash '" +
                                 ZUVO_WITH_XVFB + "' --screen 800x600x24" + (managed ? " --wm '" : " '") + self +
-                                "' --gtest_filter=XvfbChild.* --gtest_brief=1";
+                                "' --gtest_filter=" + children + " --gtest_brief=1";
     return std::system(command.c_str());
 }
 
