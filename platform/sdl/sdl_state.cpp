@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sdl/master_bus.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -36,6 +38,7 @@ bool AcquireMixer(MixerSpec* spec) {
             Mix_CloseAudio();
             return false;
         }
+        InstallMasterBus(gSpec.frequency, gSpec.format, gSpec.channels);
     }
     ++gMixerUsers;
     if (spec != nullptr) *spec = gSpec;
@@ -44,7 +47,10 @@ bool AcquireMixer(MixerSpec* spec) {
 
 void ReleaseMixer() {
     if (gMixerUsers == 0) return;
-    if (--gMixerUsers == 0) Mix_CloseAudio();
+    if (--gMixerUsers == 0) {
+        RemoveMasterBus();
+        Mix_CloseAudio();
+    }
 }
 
 int32_t VirtualKeyOf(SDL_Scancode sc) {
