@@ -9,6 +9,10 @@
 namespace platform::sdl {
 namespace {
 
+// The rings' index mask.
+static_assert((PeakLimiter::kLookAhead & (PeakLimiter::kLookAhead - 1)) == 0);
+constexpr int32_t kRing = PeakLimiter::kLookAhead - 1;
+
 PeakLimiter gBus;
 bool gBusOpen = false;
 
@@ -42,12 +46,12 @@ void PeakLimiter::Process(int16_t* samples, int32_t frames) {
         const float target = level > ceiling_ ? ceiling_ / level : 1.0f;
 
         // The smallest target of the window.
-        while (count_ > 0 && minTarget_[(head_ + count_ - 1) % kLookAhead] >= target) --count_;
-        minTarget_[(head_ + count_) % kLookAhead] = target;
-        minFrame_[(head_ + count_) % kLookAhead] = frame_;
+        while (count_ > 0 && minTarget_[(head_ + count_ - 1) & kRing] >= target) --count_;
+        minTarget_[(head_ + count_) & kRing] = target;
+        minFrame_[(head_ + count_) & kRing] = frame_;
         ++count_;
         if (frame_ - minFrame_[head_] >= static_cast<uint32_t>(kLookAhead)) {
-            head_ = (head_ + 1) % kLookAhead;
+            head_ = (head_ + 1) & kRing;
             --count_;
         }
         const float held = minTarget_[head_];
@@ -59,11 +63,11 @@ void PeakLimiter::Process(int16_t* samples, int32_t frames) {
         // Every target in the ring belongs to a window that holds the oldest
         // frame, so their mean is never above that frame's own target.
         gain_ = std::min(1.0f, static_cast<float>(sum / kLookAhead));
-        const int32_t oldest = (pos_ + 1) % kLookAhead;
+        const int32_t oldest = (pos_ + 1) & kRing;
         for (int32_t c = 0; c < channels_; ++c) {
             const int16_t in = frame[c];
             const float out = static_cast<float>(delay_[oldest][c]) * makeup_ * gain_;
-            const int32_t rounded = static_cast<int32_t>(std::lround(out));
+            const int32_t rounded = static_cast<int32_t>(out < 0 ? out - 0.5f : out + 0.5f);
             frame[c] = static_cast<int16_t>(std::clamp(rounded, -ceilingSample_, ceilingSample_));
             delay_[pos_][c] = in;
         }
