@@ -56,11 +56,12 @@ struct MusicPerformance {
 
 namespace {
 
-// The synthesizer's output level (FluidSynth's own default is 0.2, which puts
-// the tunes some 20 dB under the effects). At 0.3 the tunes' typical half
-// second lies near -26 dBFS and their peaks under a third of full scale, so
-// music and four effects at once still stay below it.
-constexpr double kSynthGain = 0.3;
+// The synthesizer's output level (FluidSynth's own default is 0.2). The
+// mixer takes the music at kMixHeadroom below the heard level
+// (sdl/master_bus.h): at 0.08 the tunes' typical half-second is heard near
+// -32 dBFS, some 6 dB under a fight's loud moments, and their peaks leave the
+// mixer room for every fight sound at once.
+constexpr double kSynthGain = 0.08;
 
 const char* SoundfontPath() {
     static const char* const kCandidates[] = {"/usr/share/sounds/sf2/default-GM.sf2",

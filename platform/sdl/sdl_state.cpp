@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sdl/master_bus.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -74,6 +76,7 @@ bool AcquireMixer(MixerSpec* spec) {
             return false;
         }
         gMixerFailure.clear();
+        InstallMasterBus(gSpec.frequency, gSpec.format, gSpec.channels);
     }
     ++gMixerUsers;
     if (spec != nullptr) *spec = gSpec;
@@ -84,7 +87,10 @@ const std::string& MixerFailure() { return gMixerFailure; }
 
 void ReleaseMixer() {
     if (gMixerUsers == 0) return;
-    if (--gMixerUsers == 0) Mix_CloseAudio();
+    if (--gMixerUsers == 0) {
+        RemoveMasterBus();
+        Mix_CloseAudio();
+    }
 }
 
 int32_t VirtualKeyOf(SDL_Scancode sc) {

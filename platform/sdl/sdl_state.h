@@ -15,7 +15,8 @@ namespace sdl {
 bool InitSubsystem(Uint32 flags);
 
 // The mixer's audio device, shared by the effects and the music: opened on
-// first use, closed with its last user.
+// first use, with the master bus (sdl/master_bus.h) on its post-mix hook,
+// closed with its last user.
 struct MixerSpec {
     int frequency = 0;
     Uint16 format = 0;

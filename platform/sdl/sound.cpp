@@ -31,13 +31,14 @@ struct SoundBuffer {
 
 namespace {
 
-// The effects' level in the mix, of MIX_MAX_VOLUME (128). The WAVE data reach
-// full scale, and both players' sounds can start in the same device buffer
-// (the same sound twice, in step) over others still ringing: four effects at
-// their peaks take 4 x 20/128 of full scale, which leaves the music's peaks
-// room below it. Over a fight's loud moments the effects then stand a few dB
-// above the music, and the menu's shout no longer drowns it.
-constexpr int kEffectVolume = 20;
+// The effects' level in the mixer, of MIX_MAX_VOLUME (128). The WAVE data
+// reach full scale, and the mixer adds its channels in 16 bits at
+// kMixHeadroom below the heard level (sdl/master_bus.h): all twelve fight
+// sounds at their peaks take 12 x 9/128 of full scale, which leaves the
+// music's peaks room below it, so the mixer never clips. As heard, a fight's
+// loud half-seconds stand about 6 dB above the music's typical half-second,
+// and a fight with its music lies near -23 LUFS.
+constexpr int kEffectVolume = 9;
 
 std::vector<SoundBuffer*> gChannels;  // channel number -> buffer (null: free)
 
