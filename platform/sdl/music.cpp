@@ -6,6 +6,7 @@
 #include "platform/music.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -71,6 +72,32 @@ const char* SoundfontPath() {
         if (FileExists(c)) return c;
     return kCandidates[0];
 }
+
+// FluidSynth reads a soundfont's samples over an OpenMP team as large as the
+// machine, whose threads then stay idle for as long as the game runs; on one
+// thread the load is also quicker. The runtime comes with FluidSynth when it
+// was built with it, so it is looked up rather than linked. While one of these
+// lives, parallel work started on this thread runs on it alone.
+class OneLoadThread {
+public:
+    OneLoadThread()
+        : set_(reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))),
+          get_(reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "omp_get_max_threads"))) {
+        if (set_ == nullptr || get_ == nullptr) return;
+        saved_ = get_();
+        set_(1);
+    }
+    ~OneLoadThread() {
+        if (set_ != nullptr && get_ != nullptr) set_(saved_);
+    }
+    OneLoadThread(const OneLoadThread&) = delete;
+    OneLoadThread& operator=(const OneLoadThread&) = delete;
+
+private:
+    void (*set_)(int);
+    int (*get_)();
+    int saved_ = 1;
+};
 
 void SilenceNow(MusicPerformance* p) { fluid_synth_all_sounds_off(p->synth, -1); }
 
@@ -156,6 +183,7 @@ bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
     fluid_settings_setnum(p->settings, "synth.gain", kSynthGain);
     p->synth = new_fluid_synth(p->settings);
     if (p->synth == nullptr) return false;
+    const OneLoadThread oneThread;
     if (fluid_synth_sfload(p->synth, SoundfontPath(), 1) == FLUID_FAILED) return false;
     return true;
 }

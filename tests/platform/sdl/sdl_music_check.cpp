@@ -2,15 +2,22 @@
 // end is reported once, a stop is not an end, and playing again starts from
 // the beginning. Progress is measured in rendered sample frames, not time.
 // Every start of a tune of the game's playlist sounds as the tune alone.
+// The soundfont is loaded on the calling thread, and nothing is read from it
+// once the tunes are downloaded.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/music.h"
@@ -252,6 +259,7 @@ public:
     }
 
     size_t Frames() const { return samples_.size() / 2; }
+    const std::vector<int16_t>& Samples() const { return samples_; }
 
     // The stereo samples of the half second from startFrame on.
     std::vector<int16_t> Opening(size_t startFrame) {
@@ -334,6 +342,74 @@ TEST(SdlMusicStarts, TheNextTuneAfterANaturalEndStartsAsItSoundsAlone) {
         ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
                       "track " + std::to_string(to) + " after the end of track " + std::to_string(from));
     }
+}
+
+// What the process has read from files so far (all threads).
+uint64_t BytesRead() {
+    uint64_t bytes = 0;
+    if (std::FILE* f = std::fopen("/proc/self/io", "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, f) != nullptr)
+            if (std::strncmp(line, "rchar:", 6) == 0) bytes = std::strtoull(line + 6, nullptr, 10);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The process's threads: id and name.
+std::vector<std::pair<std::string, std::string>> Threads() {
+    std::vector<std::pair<std::string, std::string>> threads;
+    DIR* d = opendir("/proc/self/task");
+    if (d == nullptr) return threads;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::string name;
+        if (std::FILE* f = std::fopen((std::string("/proc/self/task/") + e->d_name + "/comm").c_str(), "r")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, f) != nullptr) name = line;
+            std::fclose(f);
+        }
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        threads.emplace_back(e->d_name, name);
+    }
+    closedir(d);
+    return threads;
+}
+
+// Every tune from its start, through a key press in the middle of one and
+// a natural end: each start chooses the tune's instruments again.
+std::vector<int16_t> RenderThePlaylist(PlaylistRender& r) {
+    r.Switch(1);
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(3);  // F3 in the middle of track 1
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(2);
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(4);
+    r.RenderToEnd();
+    r.Switch(1);  // after the end of track 4
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    return r.Samples();
+}
+
+TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhileTheTunesPlay) {
+    const auto before = Threads();
+    PlaylistRender r;
+    ASSERT_NO_FATAL_FAILURE(r.Open());
+    // Loading started no thread but the audio device's own.
+    std::set<std::string> old;
+    for (const auto& [id, name] : before) old.insert(id);
+    for (const auto& [id, name] : Threads()) {
+        if (old.count(id) == 0) {
+            EXPECT_EQ(name.rfind("SDLAudio", 0), 0u) << "thread " << id << " " << name;
+        }
+    }
+
+    const uint64_t read = BytesRead();
+    RenderThePlaylist(r);
+    // Reading the count itself reads a few hundred bytes; a preset's samples,
+    // read as a program change chooses it, would be many thousands.
+    EXPECT_LT(BytesRead() - read, 4096u);
 }
 
 }  // namespace
