@@ -3,6 +3,11 @@
 // play of a segment. The end of a segment is seen in the hook when its player
 // has sent its last event, so the end is exact and a stop is never taken for
 // an end.
+//
+// The soundfont is loaded when the first segment plays, with the samples of
+// the instruments and keys that the downloaded segments play read from it
+// alone: a large soundfont costs the memory of what the tunes play, and no
+// note ever waits for its samples.
 #include "platform/music.h"
 
 #include <SDL_mixer.h>
@@ -10,6 +15,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -21,6 +27,7 @@
 #include "platform/files.h"
 #include "sdl/music_probe.h"
 #include "sdl/sdl_state.h"
+#include "sdl/soundfont_subset.h"
 
 namespace platform {
 
@@ -30,12 +37,17 @@ struct MusicSegment {
     int32_t ticks = 0;
     bool midiMode = false;
     MusicPerformance* owner = nullptr;  // the performance it was downloaded to
+    std::vector<sdl::PresetKeys> uses;  // what a play of it plays
 };
 
 struct MusicPerformance {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    bool mixer = false;  // holds a reference to the shared audio device
+    std::string soundfontPath;
+    int soundfont = FLUID_FAILED;  // its id in the synth
+    bool whole = false;            // all its samples read (no plan)
+    bool soundfontStale = true;    // a segment was downloaded since it was loaded
+    bool mixer = false;            // holds a reference to the shared audio device
     bool hooked = false;
     bool notifications = false;
     sdl::MixerSpec spec;
@@ -98,6 +110,59 @@ private:
     int (*get_)();
     int saved_ = 1;
 };
+
+// Set by the checks alone (LoadWholeSoundfont), which compare the two.
+bool gWholeSoundfont = false;
+
+constexpr int32_t kDrumBank = 128;
+constexpr size_t kDrumChannel = 9;
+
+// What a play of a segment plays on each channel with notes: the player resets
+// the synth as it starts, which puts bank 0's first program on the melodic
+// channels and the drum kit on channel 10; a program change then chooses
+// from the drum bank on channel 10 and elsewhere from the bank its track
+// selected. Every preset a channel chooses is taken to play all its keys.
+std::vector<sdl::PresetKeys> UsesOfPlay(const std::array<MidiChannelUse, 16>& channels) {
+    std::vector<sdl::PresetKeys> uses;
+    for (size_t c = 0; c < channels.size(); ++c) {
+        if (channels[c].keys.none()) continue;
+        const bool drums = c == kDrumChannel;
+        std::vector<std::pair<int32_t, int32_t>> presets = {{drums ? kDrumBank : 0, 0}};
+        for (const MidiProgramChange& change : channels[c].programs)
+            presets.emplace_back(drums ? kDrumBank : change.bank, change.program);
+        for (const auto& [bank, program] : presets) {
+            auto it = std::find_if(uses.begin(), uses.end(),
+                                   [&](const sdl::PresetKeys& u) { return u.bank == bank && u.program == program; });
+            if (it == uses.end()) it = uses.insert(uses.end(), sdl::PresetKeys{bank, program, {}});
+            it->keys |= channels[c].keys;
+        }
+    }
+    return uses;
+}
+
+// Loads the soundfont anew for what the downloaded segments play, when a
+// segment came since the last load (called with the lock held, on the
+// game's thread, before a play: a tune's notes never wait for it).
+bool LoadSoundfontForSegments(MusicPerformance* p) {
+    if (p->whole || !p->soundfontStale) return p->soundfont != FLUID_FAILED;
+    std::vector<sdl::PresetKeys> uses;
+    for (const MusicSegment* s : p->segments) {
+        for (const sdl::PresetKeys& u : s->uses) {
+            auto it = std::find_if(uses.begin(), uses.end(), [&](const sdl::PresetKeys& v) {
+                return v.bank == u.bank && v.program == u.program;
+            });
+            if (it == uses.end()) uses.push_back(u);
+            else it->keys |= u.keys;
+        }
+    }
+    const OneLoadThread oneThread;
+    const int id = sdl::LoadSoundfontSubset(p->synth, p->soundfontPath.c_str(), uses);
+    if (id == FLUID_FAILED) return p->soundfont != FLUID_FAILED;  // the last load plays on
+    if (p->soundfont != FLUID_FAILED) fluid_synth_sfunload(p->synth, p->soundfont, 1);
+    p->soundfont = id;
+    p->soundfontStale = false;
+    return true;
+}
 
 void SilenceNow(MusicPerformance* p) { fluid_synth_all_sounds_off(p->synth, -1); }
 
@@ -183,9 +248,15 @@ bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
     fluid_settings_setnum(p->settings, "synth.gain", kSynthGain);
     p->synth = new_fluid_synth(p->settings);
     if (p->synth == nullptr) return false;
-    const OneLoadThread oneThread;
-    if (fluid_synth_sfload(p->synth, SoundfontPath(), 1) == FLUID_FAILED) return false;
-    return true;
+    p->soundfontPath = SoundfontPath();
+    if (gWholeSoundfont) {
+        const OneLoadThread oneThread;
+        p->soundfont = fluid_synth_sfload(p->synth, p->soundfontPath.c_str(), 1);
+        p->whole = true;
+        return p->soundfont != FLUID_FAILED;
+    }
+    // Loaded at the first play; without a soundfont there is no music.
+    return sdl::LooksLikeSoundfont(p->soundfontPath.c_str()) && sdl::AddSoundfontSubsetLoader(p->synth, p->settings);
 }
 
 bool AddMusicPort(MusicPerformance* p) {
@@ -210,10 +281,13 @@ MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
     auto* s = new MusicSegment;
     s->fileName = fileName;
-    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
+    std::array<MidiChannelUse, 16> channels;
+    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks) ||
+        !ReadMidiChannelUse(s->data.data(), s->data.size(), &channels)) {
         delete s;
         return nullptr;
     }
+    s->uses = UsesOfPlay(channels);
     return s;
 }
 
@@ -229,6 +303,7 @@ bool DownloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
     std::lock_guard<std::mutex> guard(p->lock);
     s->owner = p;
     p->segments.push_back(s);
+    p->soundfontStale = true;
     return true;
 }
 
@@ -249,7 +324,7 @@ bool PlaySegment(MusicPerformance* p, MusicSegment* s) {
     std::lock_guard<std::mutex> guard(p->lock);
     DropPlayer(p);
     SilenceNow(p);
-    if (!StartPlayer(p, *s)) return false;
+    if (!LoadSoundfontForSegments(p) || !StartPlayer(p, *s)) return false;
     p->playing = s;
     p->playFrame = p->framesRendered;
     return true;
@@ -325,6 +400,8 @@ void ReleaseMusicPerformance(MusicPerformance* p) {
 }
 
 namespace sdl {
+
+void LoadWholeSoundfont(bool whole) { gWholeSoundfont = whole; }
 
 uint64_t MusicFramesRendered(MusicPerformance* p) {
     if (p == nullptr) return 0;

@@ -2,8 +2,9 @@
 // end is reported once, a stop is not an end, and playing again starts from
 // the beginning. Progress is measured in rendered sample frames, not time.
 // Every start of a tune of the game's playlist sounds as the tune alone.
-// The soundfont is loaded on the calling thread, and nothing is read from it
-// once the tunes are downloaded.
+// The soundfont is loaded on the calling thread with only what the tunes
+// play read from it: they render the samples of the whole soundfont, and
+// nothing is read from it once they play.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 
 #include <dirent.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/midi_file.h"
 #include "platform/music.h"
 #include "sdl/music_probe.h"
 
@@ -392,6 +395,25 @@ std::vector<int16_t> RenderThePlaylist(PlaylistRender& r) {
     return r.Samples();
 }
 
+TEST(SdlMusicSoundfont, ReadingOnlyWhatTheTunesPlayRendersTheSamplesOfTheWholeSoundfont) {
+    std::vector<int16_t> whole;
+    {
+        platform::sdl::LoadWholeSoundfont(true);
+        PlaylistRender r;
+        r.Open();
+        platform::sdl::LoadWholeSoundfont(false);
+        ASSERT_FALSE(HasFatalFailure());
+        whole = RenderThePlaylist(r);
+    }
+    PlaylistRender r;
+    ASSERT_NO_FATAL_FAILURE(r.Open());
+    const std::vector<int16_t> partial = RenderThePlaylist(r);
+    ASSERT_EQ(partial.size(), whole.size());
+    size_t differ = 0;
+    while (differ < whole.size() && partial[differ] == whole[differ]) ++differ;
+    EXPECT_EQ(differ, whole.size()) << "first differing sample frame " << differ / 2 << " of " << whole.size() / 2;
+}
+
 TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhileTheTunesPlay) {
     const auto before = Threads();
     PlaylistRender r;
@@ -405,11 +427,46 @@ TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhile
         }
     }
 
+    r.Switch(1);  // the load
     const uint64_t read = BytesRead();
     RenderThePlaylist(r);
     // Reading the count itself reads a few hundred bytes; a preset's samples,
     // read as a program change chooses it, would be many thousands.
     EXPECT_LT(BytesRead() - read, 4096u);
+}
+
+// Each channel's program changes, with the bank that its last controller 0
+// of the same track chose, and the keys it starts.
+TEST(MidiChannelUse, ProgramsWithTheBankOfTheirTrackAndTheKeysStarted) {
+    const uint8_t file[] = {
+        'M',  'T',  'h',  'd',  0, 0, 0, 6,  0, 1, 0, 2, 0, 96,  // two tracks
+        'M',  'T',  'r',  'k',  0, 0, 0, 34,                     //
+        0x00, 0xC0, 0x05,                                        // channel 0: program 5
+        0x00, 0xB1, 0x00, 0x08,                                  // channel 1: bank 8
+        0x00, 0xC1, 0x10,                                        // then program 16
+        0x00, 0x11,                                              // running status: program 17
+        0x00, 0xC0, 0x05,                                        // the same change again
+        0x00, 0xB9, 0x20, 0x01,                                  // controller 32 is no bank here
+        0x00, 0x90, 0x3C, 0x00,                                  // velocity 0 starts nothing
+        0x00, 0x99, 0x24, 0x40,                                  // channel 10: key 36
+        0x00, 0x31, 0x7F,                                        // running status again: key 49
+        0x00, 0xFF, 0x2F, 0x00,                                  //
+        'M',  'T',  'r',  'k',  0, 0, 0, 11,                     // a new track: bank 0 again
+        0x00, 0xC1, 0x10,                                        //
+        0x00, 0x91, 0x40, 0x50,                                  // channel 1: key 64
+        0x00, 0xFF, 0x2F, 0x00,                                  //
+    };
+    std::array<platform::MidiChannelUse, 16> use;
+    ASSERT_TRUE(platform::ReadMidiChannelUse(file, sizeof file, &use));
+    using Changes = std::vector<platform::MidiProgramChange>;
+    EXPECT_EQ(use[0].programs, (Changes{{0, 5}}));
+    EXPECT_EQ(use[1].programs, (Changes{{8, 16}, {8, 17}, {0, 16}}));
+    EXPECT_TRUE(use[9].programs.empty());
+    EXPECT_EQ(use[0].keys.count(), 0u);
+    EXPECT_TRUE(use[1].keys.test(64) && use[1].keys.count() == 1);
+    EXPECT_TRUE(use[9].keys.test(36) && use[9].keys.test(49) && use[9].keys.count() == 2);
+    for (size_t cut : {size_t{13}, size_t{30}, sizeof file - 1})
+        EXPECT_FALSE(platform::ReadMidiChannelUse(file, cut, &use)) << "cut at " << cut;
 }
 
 }  // namespace
