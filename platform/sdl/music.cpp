@@ -249,14 +249,14 @@ bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
     p->synth = new_fluid_synth(p->settings);
     if (p->synth == nullptr) return false;
     p->soundfontPath = SoundfontPath();
-    if (gWholeSoundfont) {
-        const OneLoadThread oneThread;
-        p->soundfont = fluid_synth_sfload(p->synth, p->soundfontPath.c_str(), 1);
-        p->whole = true;
-        return p->soundfont != FLUID_FAILED;
-    }
-    // Loaded at the first play; without a soundfont there is no music.
-    return sdl::LooksLikeSoundfont(p->soundfontPath.c_str()) && sdl::AddSoundfontSubsetLoader(p->synth, p->settings);
+    // A SoundFont 2 file is loaded at the first play; anything else the synth
+    // may read (or a file that is missing, for no music) is tried now, whole.
+    if (!gWholeSoundfont && sdl::LooksLikeSoundfont(p->soundfontPath.c_str()))
+        return sdl::AddSoundfontSubsetLoader(p->synth, p->settings);
+    const OneLoadThread oneThread;
+    p->soundfont = fluid_synth_sfload(p->synth, p->soundfontPath.c_str(), 1);
+    p->whole = true;
+    return p->soundfont != FLUID_FAILED;
 }
 
 bool AddMusicPort(MusicPerformance* p) {

@@ -21,13 +21,23 @@ namespace {
 constexpr int64_t kMarginPoints = 1024;
 constexpr uint32_t kMaxHydraBytes = 64u << 20;
 
-// What one load reads of its file's samples: byte ranges of the file, sorted
-// and apart. partial false reads everything.
+// One load's view of its file: a file of its own made of pieces, each from
+// the real file or from memory. Within the real file's samples only the byte
+// ranges listed are read (sorted and apart), unless partial is false.
+struct Piece {
+    int64_t begin = 0, end = 0;  // in the view
+    int64_t fileAt = -1;         // where it starts in the file; -1: from memory
+    const uint8_t* bytes = nullptr;
+};
+
 struct Plan {
     std::string path;
+    std::vector<Piece> pieces;
+    int64_t size = 0;
     bool partial = false;
-    int64_t samplesBegin = 0, samplesEnd = 0;  // the smpl chunk's data
+    int64_t samplesBegin = 0, samplesEnd = 0;  // the smpl chunk's data in the file
     std::vector<std::pair<int64_t, int64_t>> ranges;
+    std::vector<uint8_t> header, hydra;  // pieces from memory
 };
 
 uint32_t Le32(const uint8_t* p) {
@@ -50,7 +60,9 @@ struct File {
 
 // The chunks of the file that a plan needs.
 struct Layout {
+    int64_t fileSize = 0, riffEnd = 0;
     int64_t samplesBegin = 0, samplesEnd = 0;
+    int64_t hydraBegin = 0, hydraEnd = 0;  // the pdta list, header and padding included
     bool has24 = false;
     std::map<std::string, std::vector<uint8_t>> hydra;  // pdta's sub-chunks by name
 };
@@ -60,6 +72,10 @@ bool ReadLayout(const File& file, Layout* out) {
     if (!file.ReadAt(0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
         return false;
     const int64_t riffEnd = 8 + int64_t{Le32(head + 4)};
+    if (fseeko(file.f, 0, SEEK_END) != 0) return false;
+    out->fileSize = ftello(file.f);
+    out->riffEnd = riffEnd;
+    if (riffEnd > out->fileSize) return false;
     bool samples = false, hydra = false;
     for (int64_t at = 12; at + 12 <= riffEnd;) {
         uint8_t chunk[12];
@@ -68,6 +84,11 @@ bool ReadLayout(const File& file, Layout* out) {
         if (std::memcmp(chunk, "LIST", 4) == 0) {
             const bool isSdta = std::memcmp(chunk + 8, "sdta", 4) == 0;
             const bool isPdta = std::memcmp(chunk + 8, "pdta", 4) == 0;
+            if (isPdta) {
+                if (hydra) return false;  // a second one
+                out->hydraBegin = at;
+                out->hydraEnd = std::min(riffEnd, end + (size & 1));
+            }
             for (int64_t sub = at + 12; (isSdta || isPdta) && sub + 8 <= end;) {
                 uint8_t h[8];
                 if (!file.ReadAt(sub, h, 8)) return false;
@@ -97,7 +118,7 @@ bool ReadLayout(const File& file, Layout* out) {
 
 // The hydra's records, each kind checked for its size.
 struct Hydra {
-    const std::vector<uint8_t> *phdr, *pbag, *pgen, *inst, *ibag, *igen, *shdr;
+    const std::vector<uint8_t>*phdr, *pbag, *pgen, *inst, *ibag, *igen, *shdr;
     size_t Count(const std::vector<uint8_t>* v, size_t size) const { return v->size() / size; }
 };
 
@@ -204,12 +225,146 @@ bool AddPresetRanges(const Hydra& h, const Layout& layout, int32_t preset, const
     return true;
 }
 
+void Put16(std::vector<uint8_t>* out, size_t at, uint32_t v) {
+    (*out)[at] = static_cast<uint8_t>(v);
+    (*out)[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void PutChunk(std::vector<uint8_t>* out, const char* name, const std::vector<uint8_t>& body) {
+    out->insert(out->end(), name, name + 4);
+    const uint32_t n = static_cast<uint32_t>(body.size());
+    for (int32_t i = 0; i < 4; ++i) out->push_back(static_cast<uint8_t>(n >> (8 * i)));
+    out->insert(out->end(), body.begin(), body.end());
+}
+
+// One level of the hydra (presets over instruments, or instruments over
+// samples) cut to the kept headers: each kept header with its zones, their
+// generators and modulators, the generator naming the level below renumbered
+// through below (-1: dropped). The terminal records are kept as they were.
+struct Level {
+    std::vector<uint8_t> headers, bags, mods, gens;
+};
+
+bool CutLevel(const std::vector<uint8_t>& headers, size_t headerSize, size_t bagAt, const std::vector<uint8_t>& bags,
+              const std::vector<uint8_t>& mods, const std::vector<uint8_t>& gens, const std::vector<int32_t>& kept,
+              uint16_t targetOp, const std::vector<int32_t>& below, Level* out) {
+    const size_t headerCount = headers.size() / headerSize, bagCount = bags.size() / 4, modCount = mods.size() / 10,
+                 genCount = gens.size() / 4;
+    if (headerCount == 0 || bagCount == 0 || modCount == 0 || genCount == 0) return false;
+    for (int32_t h : kept) {
+        const uint8_t* r = headers.data() + static_cast<size_t>(h) * headerSize;
+        const size_t first = Le16(r + bagAt), last = Le16(r + headerSize + bagAt);
+        if (first > last || last >= bagCount) return false;
+        out->headers.insert(out->headers.end(), r, r + headerSize);
+        Put16(&out->headers, out->headers.size() - headerSize + bagAt, static_cast<uint32_t>(out->bags.size() / 4));
+        for (size_t b = first; b < last; ++b) {
+            const size_t g0 = Le16(bags.data() + b * 4), g1 = Le16(bags.data() + (b + 1) * 4);
+            const size_t m0 = Le16(bags.data() + b * 4 + 2), m1 = Le16(bags.data() + (b + 1) * 4 + 2);
+            if (g0 > g1 || g1 >= genCount || m0 > m1 || m1 >= modCount) return false;
+            out->bags.resize(out->bags.size() + 4);
+            Put16(&out->bags, out->bags.size() - 4, static_cast<uint32_t>(out->gens.size() / 4));
+            Put16(&out->bags, out->bags.size() - 2, static_cast<uint32_t>(out->mods.size() / 10));
+            for (size_t g = g0; g < g1; ++g) {
+                out->gens.insert(out->gens.end(), gens.data() + g * 4, gens.data() + g * 4 + 4);
+                if (Le16(gens.data() + g * 4) != targetOp) continue;
+                const size_t target = Le16(gens.data() + g * 4 + 2);
+                if (target >= below.size() || below[target] < 0) return false;
+                Put16(&out->gens, out->gens.size() - 2, static_cast<uint32_t>(below[target]));
+            }
+            out->mods.insert(out->mods.end(), mods.data() + m0 * 10, mods.data() + m1 * 10);
+        }
+    }
+    const uint8_t* terminal = headers.data() + (headerCount - 1) * headerSize;
+    out->headers.insert(out->headers.end(), terminal, terminal + headerSize);
+    Put16(&out->headers, out->headers.size() - headerSize + bagAt, static_cast<uint32_t>(out->bags.size() / 4));
+    out->bags.resize(out->bags.size() + 4);
+    Put16(&out->bags, out->bags.size() - 4, static_cast<uint32_t>(out->gens.size() / 4));
+    Put16(&out->bags, out->bags.size() - 2, static_cast<uint32_t>(out->mods.size() / 10));
+    out->gens.insert(out->gens.end(), gens.end() - 4, gens.end());
+    out->mods.insert(out->mods.end(), mods.end() - 10, mods.end());
+    return true;
+}
+
+// The indexes that the zones of the kept headers name with targetOp.
+std::vector<int32_t> NamedBelow(const std::vector<uint8_t>& headers, size_t headerSize, size_t bagAt,
+                                const std::vector<uint8_t>& bags, const std::vector<uint8_t>& gens,
+                                const std::vector<int32_t>& kept, uint16_t targetOp) {
+    std::vector<int32_t> named;
+    const size_t bagCount = bags.size() / 4, genCount = gens.size() / 4;
+    for (int32_t h : kept) {
+        const uint8_t* r = headers.data() + static_cast<size_t>(h) * headerSize;
+        const size_t first = Le16(r + bagAt), last = Le16(r + headerSize + bagAt);
+        for (size_t b = first; b < last && b + 1 < bagCount; ++b)
+            for (size_t g = Le16(bags.data() + b * 4); g < Le16(bags.data() + (b + 1) * 4) && g < genCount; ++g)
+                if (Le16(gens.data() + g * 4) == targetOp) named.push_back(Le16(gens.data() + g * 4 + 2));
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    return named;
+}
+
+// New numbers for the kept indexes of a list of count (-1 for the others).
+std::vector<int32_t> Renumber(const std::vector<int32_t>& kept, size_t count) {
+    std::vector<int32_t> to(count, -1);
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (static_cast<size_t>(kept[i]) < count) to[static_cast<size_t>(kept[i])] = static_cast<int32_t>(i);
+    return to;
+}
+
+// A hydra of the kept presets alone, with the instruments and samples they
+// name: the synth then reads and builds only those. The sample headers keep
+// their points, so the samples stay where they are.
+bool CutHydra(const Hydra& h, const Layout& layout, std::vector<int32_t> presets, std::vector<uint8_t>* out) {
+    std::sort(presets.begin(), presets.end());
+    presets.erase(std::unique(presets.begin(), presets.end()), presets.end());
+    const auto& pmod = layout.hydra.at("pmod");
+    const auto& imod = layout.hydra.at("imod");
+    const std::vector<int32_t> insts = NamedBelow(*h.phdr, 38, 24, *h.pbag, *h.pgen, presets, kInstrument);
+    for (int32_t i : insts)
+        if (static_cast<size_t>(i) + 1 >= h.Count(h.inst, 22)) return false;
+    const std::vector<int32_t> samples = NamedBelow(*h.inst, 22, 20, *h.ibag, *h.igen, insts, kSampleId);
+    const size_t sampleCount = h.Count(h.shdr, 46);
+    for (int32_t i : samples)
+        if (static_cast<size_t>(i) + 1 >= sampleCount) return false;
+    Level top, middle;
+    if (!CutLevel(*h.phdr, 38, 24, *h.pbag, pmod, *h.pgen, presets, kInstrument, Renumber(insts, h.Count(h.inst, 22)),
+                  &top) ||
+        !CutLevel(*h.inst, 22, 20, *h.ibag, imod, *h.igen, insts, kSampleId, Renumber(samples, sampleCount), &middle))
+        return false;
+    const std::vector<int32_t> sampleTo = Renumber(samples, sampleCount);
+    std::vector<uint8_t> shdr;
+    for (int32_t i : samples) {
+        shdr.insert(shdr.end(), h.shdr->data() + static_cast<size_t>(i) * 46,
+                    h.shdr->data() + static_cast<size_t>(i) * 46 + 46);
+        const size_t link = Le16(h.shdr->data() + static_cast<size_t>(i) * 46 + 42);
+        Put16(&shdr, shdr.size() - 4,
+              link < sampleCount && sampleTo[link] >= 0 ? static_cast<uint32_t>(sampleTo[link]) : 0);
+    }
+    shdr.insert(shdr.end(), h.shdr->end() - 46, h.shdr->end());
+    std::vector<uint8_t> body = {'p', 'd', 't', 'a'};
+    PutChunk(&body, "phdr", top.headers);
+    PutChunk(&body, "pbag", top.bags);
+    PutChunk(&body, "pmod", top.mods);
+    PutChunk(&body, "pgen", top.gens);
+    PutChunk(&body, "inst", middle.headers);
+    PutChunk(&body, "ibag", middle.bags);
+    PutChunk(&body, "imod", middle.mods);
+    PutChunk(&body, "igen", middle.gens);
+    PutChunk(&body, "shdr", shdr);
+    out->clear();
+    PutChunk(out, "LIST", body);
+    return true;
+}
+
 std::shared_ptr<Plan> MakePlan(const char* path, const std::vector<PresetKeys>& uses) {
     auto plan = std::make_shared<Plan>();
     plan->path = path;
     const File file(path);
     Layout layout;
-    if (!ReadLayout(file, &layout) || layout.has24) return plan;
+    const bool laidOut = ReadLayout(file, &layout);
+    plan->size = layout.fileSize;
+    plan->pieces = {{0, layout.fileSize, 0, nullptr}};
+    if (!laidOut || layout.has24) return plan;
     Hydra h{};
     const std::pair<const char*, const std::vector<uint8_t>**> parts[] = {
         {"phdr", &h.phdr}, {"pbag", &h.pbag}, {"pgen", &h.pgen}, {"inst", &h.inst},
@@ -219,24 +374,42 @@ std::shared_ptr<Plan> MakePlan(const char* path, const std::vector<PresetKeys>& 
         if (it == layout.hydra.end()) return plan;
         *slot = &it->second;
     }
+    if (layout.hydra.count("pmod") == 0 || layout.hydra.count("imod") == 0) return plan;
     // Compressed samples are not laid out as points.
     for (size_t i = 0; i + 1 < h.Count(h.shdr, 46); ++i)
         if ((Le16(h.shdr->data() + i * 46 + 44) & 0x10) != 0) return plan;
     std::vector<std::pair<int64_t, int64_t>> ranges;
+    std::vector<int32_t> presets;
     for (const PresetKeys& use : uses) {
         const int32_t preset = FindPreset(h, use.bank, use.program);
-        if (preset >= 0 && !AddPresetRanges(h, layout, preset, use.keys, &ranges)) return plan;
+        if (preset < 0) continue;
+        if (!AddPresetRanges(h, layout, preset, use.keys, &ranges)) return plan;
+        presets.push_back(preset);
     }
     std::sort(ranges.begin(), ranges.end());
     for (const auto& r : ranges) {
         if (!plan->ranges.empty() && r.first <= plan->ranges.back().second)
             plan->ranges.back().second = std::max(plan->ranges.back().second, r.second);
-        else
-            plan->ranges.push_back(r);
+        else plan->ranges.push_back(r);
     }
     plan->samplesBegin = layout.samplesBegin;
     plan->samplesEnd = layout.samplesEnd;
     plan->partial = true;
+    // The hydra is cut when it lies after the samples, as it does in the
+    // files the format describes; the view then ends with it.
+    if (layout.hydraBegin < layout.samplesEnd || layout.hydraEnd != layout.riffEnd ||
+        !CutHydra(h, layout, presets, &plan->hydra))
+        return plan;
+    const int64_t riffSize = layout.hydraBegin + static_cast<int64_t>(plan->hydra.size()) - 8;
+    if (riffSize > 0xFFFFFFFFll) return plan;
+    plan->header = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 's', 'f', 'b', 'k'};
+    for (int32_t i = 0; i < 4; ++i)
+        plan->header[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(riffSize >> (8 * i));
+    plan->pieces = {
+        {0, 12, -1, plan->header.data()},
+        {12, layout.hydraBegin, 12, nullptr},
+        {layout.hydraBegin, layout.hydraBegin + static_cast<int64_t>(plan->hydra.size()), -1, plan->hydra.data()}};
+    plan->size = plan->pieces.back().end;
     return plan;
 }
 
@@ -248,6 +421,7 @@ std::atomic<uint32_t> gLoads{0};
 struct Handle {
     std::FILE* f = nullptr;
     std::shared_ptr<Plan> plan;
+    int64_t at = 0;  // in the view
 };
 
 void* OpenFile(const char* name) {
@@ -260,40 +434,54 @@ void* OpenFile(const char* name) {
     }
     std::FILE* f = std::fopen(plan->path.c_str(), "rb");
     if (f == nullptr) return nullptr;
-    return new Handle{f, std::move(plan)};
+    return new Handle{f, std::move(plan), 0};
 }
 
 bool ReadSpan(std::FILE* f, int64_t at, uint8_t* out, int64_t n) {
-    return n <= 0 || (fseeko(f, at, SEEK_SET) == 0 && std::fread(out, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n));
+    return n <= 0 ||
+           (fseeko(f, at, SEEK_SET) == 0 && std::fread(out, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n));
 }
 
-// Reads as fread, except that within the samples only the plan's ranges are
-// written; the rest of buf is left as it was.
+// Reads the file's bytes [at, end) to out, within the samples only the
+// plan's ranges; the rest of out is left as it was.
+bool ReadFiltered(std::FILE* f, const Plan& plan, int64_t at, int64_t end, uint8_t* out) {
+    if (!plan.partial || end <= plan.samplesBegin || at >= plan.samplesEnd) return ReadSpan(f, at, out, end - at);
+    const int64_t inFirst = std::max(at, plan.samplesBegin), inLast = std::min(end, plan.samplesEnd);
+    if (!ReadSpan(f, at, out, inFirst - at) || !ReadSpan(f, inLast, out + (inLast - at), end - inLast)) return false;
+    for (const auto& [first, last] : plan.ranges) {
+        const int64_t a = std::max(first, inFirst), b = std::min(last, inLast);
+        if (a < b && !ReadSpan(f, a, out + (a - at), b - a)) return false;
+    }
+    return true;
+}
+
 int ReadFile(void* buf, fluid_long_long_t count, void* handle) {
     auto* h = static_cast<Handle*>(handle);
-    const int64_t at = ftello(h->f), end = at + count;
-    if (at < 0 || count < 0) return FLUID_FAILED;
-    auto* out = static_cast<uint8_t*>(buf);
     const Plan& plan = *h->plan;
-    if (!plan.partial || end <= plan.samplesBegin || at >= plan.samplesEnd) {
-        if (!ReadSpan(h->f, at, out, count)) return FLUID_FAILED;
-    } else {
-        const int64_t inFirst = std::max(at, plan.samplesBegin), inLast = std::min(end, plan.samplesEnd);
-        if (!ReadSpan(h->f, at, out, inFirst - at) || !ReadSpan(h->f, inLast, out + (inLast - at), end - inLast))
+    const int64_t at = h->at, end = at + count;
+    if (count < 0 || end > plan.size) return FLUID_FAILED;
+    auto* out = static_cast<uint8_t*>(buf);
+    for (const Piece& piece : plan.pieces) {
+        const int64_t a = std::max(at, piece.begin), b = std::min(end, piece.end);
+        if (a >= b) continue;
+        if (piece.fileAt < 0) std::memcpy(out + (a - at), piece.bytes + (a - piece.begin), static_cast<size_t>(b - a));
+        else if (!ReadFiltered(h->f, plan, piece.fileAt + (a - piece.begin), piece.fileAt + (b - piece.begin),
+                               out + (a - at)))
             return FLUID_FAILED;
-        for (const auto& [first, last] : plan.ranges) {
-            const int64_t a = std::max(first, inFirst), b = std::min(last, inLast);
-            if (a < b && !ReadSpan(h->f, a, out + (a - at), b - a)) return FLUID_FAILED;
-        }
     }
-    return fseeko(h->f, end, SEEK_SET) == 0 ? FLUID_OK : FLUID_FAILED;
+    h->at = end;
+    return FLUID_OK;
 }
 
 int SeekFile(void* handle, fluid_long_long_t offset, int origin) {
-    return fseeko(static_cast<Handle*>(handle)->f, offset, origin) == 0 ? FLUID_OK : FLUID_FAILED;
+    auto* h = static_cast<Handle*>(handle);
+    const int64_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? h->at : origin == SEEK_END ? h->plan->size : -1;
+    if (base < 0 || base + offset < 0) return FLUID_FAILED;
+    h->at = base + offset;
+    return FLUID_OK;
 }
 
-fluid_long_long_t TellFile(void* handle) { return ftello(static_cast<Handle*>(handle)->f); }
+fluid_long_long_t TellFile(void* handle) { return static_cast<Handle*>(handle)->at; }
 
 int CloseFile(void* handle) {
     auto* h = static_cast<Handle*>(handle);

@@ -1,9 +1,11 @@
 #pragma once
-// A SoundFont 2 file loaded whole into the synth, but with only the samples
-// that some presets play for some keys read from it: the rest of the sample
-// memory is never written, so it never takes up memory. The synth finds the
-// same presets, zones and samples, and plays the same samples for those
-// keys, as with the whole file.
+// A SoundFont 2 file loaded into the synth with only what some presets play
+// for some keys: the synth is shown the file with its instrument tables cut
+// to those presets (and the instruments and samples they name), and of the
+// sample data only the samples those keys reach are read; the rest of the
+// sample memory is never written, so it takes no room. For those presets
+// and keys the synth finds the same zones and sample points, and so plays
+// the same samples, as with the whole file.
 #include <fluidsynth.h>
 
 #include <bitset>

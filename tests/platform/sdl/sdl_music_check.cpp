@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -235,6 +236,24 @@ public:
         platform::MusicSystemEnd();
     }
 
+    // As Open and Switch, for a soundfont that may not load: false at the
+    // first step that fails.
+    bool TryOpen() {
+        if (!platform::MusicSystemStart()) return false;
+        performance_ = platform::CreateMusicPerformance();
+        if (!platform::InitMusicPerformance(performance_, nullptr, nullptr)) return false;
+        if (!platform::AddMusicPort(performance_)) return false;
+        platform::sdl::DetachMusicFromDevice(performance_);
+        loader_ = platform::CreateMusicLoader();
+        if (!platform::SetMusicSearchDirectory(loader_, ZUVO_RUN_DIR)) return false;
+        tracks_[0] = platform::LoadMusicSegment(loader_, "MUSIC3.mid");
+        return tracks_[0] != nullptr && platform::SetSegmentMidiMode(tracks_[0], performance_) &&
+               platform::DownloadSegmentInstruments(tracks_[0], performance_);
+    }
+    bool TrySwitch(int32_t track) {
+        return platform::StopAllMusic(performance_) && platform::PlaySegment(performance_, tracks_[track - 1]);
+    }
+
     // What the game does for F1 to F4 and at an end: stop all, play the track.
     void Switch(int32_t track) {
         ASSERT_TRUE(platform::StopAllMusic(performance_));
@@ -433,6 +452,49 @@ TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhile
     // Reading the count itself reads a few hundred bytes; a preset's samples,
     // read as a program change chooses it, would be many thousands.
     EXPECT_LT(BytesRead() - read, 4096u);
+}
+
+// A soundfont cut short or with its instrument tables overwritten: the
+// music plays or stays silent, and nothing breaks.
+TEST(SdlMusicSoundfont, ADamagedSoundfontNeverBreaksTheMusic) {
+    const char* installed = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    std::FILE* in = std::fopen(installed, "rb");
+    if (in == nullptr) GTEST_SKIP() << "no " << installed;
+    std::vector<uint8_t> font;
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) font.insert(font.end(), buffer, buffer + n);
+    std::fclose(in);
+    const uint8_t pdta[] = {'p', 'd', 't', 'a'};
+    const auto tables = std::search(font.begin(), font.end(), std::begin(pdta), std::end(pdta));
+    ASSERT_NE(tables, font.end());
+    const size_t at = static_cast<size_t>(tables - font.begin());
+
+    std::vector<std::vector<uint8_t>> damaged;
+    for (size_t cut : {size_t{12}, size_t{4096}, at + 8, at + 400, font.size() - 100})
+        damaged.emplace_back(font.begin(), font.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (size_t offset : {size_t{12}, size_t{60}, size_t{300}, size_t{2000}, size_t{20000}}) {
+        damaged.push_back(font);
+        for (size_t i = at + offset; i < at + offset + 64 && i < font.size(); ++i) damaged.back()[i] = 0xFF;
+    }
+    char dir[] = "/tmp/zuvo_soundfont_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/damaged.sf2";
+    for (size_t d = 0; d < damaged.size(); ++d) {
+        SCOPED_TRACE("damage " + std::to_string(d));
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(damaged[d].data(), 1, damaged[d].size(), out);
+        std::fclose(out);
+        setenv("ZUVO_SOUNDFONT", path.c_str(), 1);
+        PlaylistRender r;
+        if (r.TryOpen()) {
+            r.TrySwitch(1);
+            r.RenderFrames(static_cast<int32_t>(kRate) / 4);
+        }
+    }
+    unsetenv("ZUVO_SOUNDFONT");
+    unlink(path.c_str());
+    rmdir(dir);
 }
 
 // Each channel's program changes, with the bank that its last controller 0
