@@ -157,10 +157,11 @@ bool LoadSoundfontForSegments(MusicPerformance* p) {
     }
     const OneLoadThread oneThread;
     const int id = sdl::LoadSoundfontSubset(p->synth, p->soundfontPath.c_str(), uses);
+    // A file that does not load is not tried again at every key.
+    p->soundfontStale = false;
     if (id == FLUID_FAILED) return p->soundfont != FLUID_FAILED;  // the last load plays on
     if (p->soundfont != FLUID_FAILED) fluid_synth_sfunload(p->synth, p->soundfont, 1);
     p->soundfont = id;
-    p->soundfontStale = false;
     return true;
 }
 
