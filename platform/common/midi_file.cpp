@@ -111,26 +111,39 @@ bool ReadMidiChannelUse(const uint8_t* data, size_t size, std::array<MidiChannel
     if (channels == nullptr) return false;
     for (MidiChannelUse& c : *channels) c = MidiChannelUse{};
     uint8_t bank[16] = {};
+    int32_t track = -1;
+    int32_t firstTrack[16];
+    std::fill(std::begin(firstTrack), std::end(firstTrack), -1);
     int64_t longest = 0;
     return WalkFile(
-        data, size, &longest, [&bank] { std::fill(std::begin(bank), std::end(bank), uint8_t{0}); },
-        [&bank, channels](uint8_t status, const uint8_t* p) {
+        data, size, &longest,
+        [&] {
+            ++track;
+            std::fill(std::begin(bank), std::end(bank), uint8_t{0});
+        },
+        [&](uint8_t status, const uint8_t* p) {
             const uint8_t channel = status & 0x0F;
             MidiChannelUse& use = (*channels)[channel];
-            switch (status & 0xF0) {
-                case 0x90:
-                    if ((p[1] & 0x7F) != 0) use.keys.set(p[0] & 0x7F);
-                    break;
-                case 0xB0:
-                    if (p[0] == 0) bank[channel] = p[1] & 0x7F;
-                    break;
-                case 0xC0: {
-                    const MidiProgramChange change{bank[channel], static_cast<uint8_t>(p[0] & 0x7F)};
-                    if (std::find(use.programs.begin(), use.programs.end(), change) == use.programs.end())
-                        use.programs.push_back(change);
-                    break;
-                }
-                default: break;
+            const uint8_t kind = status & 0xF0;
+            const bool starts = kind == 0x90 && (p[1] & 0x7F) != 0;
+            const bool selectsBank = kind == 0xB0 && p[0] == 0;
+            if (!starts && !selectsBank && kind != 0xC0) return;
+            if (firstTrack[channel] < 0) {
+                firstTrack[channel] = track;
+                use.programFirst = kind == 0xC0;
+            } else if (firstTrack[channel] != track) {
+                use.oneTrack = false;
+            }
+            if (starts) {
+                use.keys.set(p[0] & 0x7F);
+            } else if (selectsBank) {
+                bank[channel] = p[1] & 0x7F;
+                if (std::find(use.banks.begin(), use.banks.end(), bank[channel]) == use.banks.end())
+                    use.banks.push_back(bank[channel]);
+            } else {
+                const MidiProgramChange change{bank[channel], static_cast<uint8_t>(p[0] & 0x7F)};
+                if (std::find(use.programs.begin(), use.programs.end(), change) == use.programs.end())
+                    use.programs.push_back(change);
             }
         });
 }

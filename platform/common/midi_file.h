@@ -22,10 +22,16 @@ struct MidiProgramChange {
 };
 
 // What the file does on one channel: its distinct program changes in the
-// order the tracks give them, and the keys it starts notes on.
+// order the tracks give them, every bank controller 0 chooses on it, and the
+// keys it starts notes on. oneTrack: its notes, program changes and bank
+// choices all lie in one track; programFirst: the first of them is a program
+// change.
 struct MidiChannelUse {
     std::vector<MidiProgramChange> programs;
+    std::vector<uint8_t> banks;
     std::bitset<128> keys;
+    bool oneTrack = true;
+    bool programFirst = false;
 };
 
 // Each channel's use; false, as ReadMidiLength, for a file that is not a

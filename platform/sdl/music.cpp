@@ -122,19 +122,28 @@ constexpr size_t kDrumChannel = 9;
 // channels and the drum kit on channel 10; a program change then chooses
 // from the drum bank on channel 10 and elsewhere from the bank its track
 // selected. Every preset a channel chooses is taken to play all its keys.
+// Only a channel that one track plays, choosing its program before its first
+// note, never sounds the reset's preset; and where several tracks play a
+// channel, a program change may meet any bank chosen on it.
 std::vector<sdl::PresetKeys> UsesOfPlay(const std::array<MidiChannelUse, 16>& channels) {
     std::vector<sdl::PresetKeys> uses;
     for (size_t c = 0; c < channels.size(); ++c) {
-        if (channels[c].keys.none()) continue;
+        const MidiChannelUse& channel = channels[c];
+        if (channel.keys.none()) continue;
         const bool drums = c == kDrumChannel;
-        std::vector<std::pair<int32_t, int32_t>> presets = {{drums ? kDrumBank : 0, 0}};
-        for (const MidiProgramChange& change : channels[c].programs)
+        std::vector<std::pair<int32_t, int32_t>> presets;
+        if (!channel.oneTrack || !channel.programFirst) presets.emplace_back(drums ? kDrumBank : 0, 0);
+        for (const MidiProgramChange& change : channel.programs) {
             presets.emplace_back(drums ? kDrumBank : change.bank, change.program);
+            if (channel.oneTrack) continue;
+            presets.emplace_back(drums ? kDrumBank : 0, change.program);
+            for (uint8_t bank : channel.banks) presets.emplace_back(drums ? kDrumBank : bank, change.program);
+        }
         for (const auto& [bank, program] : presets) {
             auto it = std::find_if(uses.begin(), uses.end(),
                                    [&](const sdl::PresetKeys& u) { return u.bank == bank && u.program == program; });
             if (it == uses.end()) it = uses.insert(uses.end(), sdl::PresetKeys{bank, program, {}});
-            it->keys |= channels[c].keys;
+            it->keys |= channel.keys;
         }
     }
     return uses;

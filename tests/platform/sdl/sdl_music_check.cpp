@@ -437,14 +437,19 @@ TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhile
     const auto before = Threads();
     PlaylistRender r;
     ASSERT_NO_FATAL_FAILURE(r.Open());
-    // Loading started no thread but the audio device's own.
+    // Loading started no thread but the audio device's own, which names
+    // itself once it runs.
     std::set<std::string> old;
     for (const auto& [id, name] : before) old.insert(id);
-    for (const auto& [id, name] : Threads()) {
-        if (old.count(id) == 0) {
-            EXPECT_EQ(name.rfind("SDLAudio", 0), 0u) << "thread " << id << " " << name;
-        }
+    std::vector<std::string> others;
+    for (int32_t tries = 0; tries < 200; ++tries) {
+        others.clear();
+        for (const auto& [id, name] : Threads())
+            if (old.count(id) == 0 && name.rfind("SDLAudio", 0) != 0) others.push_back(id + " " + name);
+        if (others.empty()) break;
+        SDL_Delay(5);
     }
+    EXPECT_TRUE(others.empty()) << "threads of the load: " << others.size() << ", such as " << others[0];
 
     r.Switch(1);  // the load
     const uint64_t read = BytesRead();
@@ -498,7 +503,8 @@ TEST(SdlMusicSoundfont, ADamagedSoundfontNeverBreaksTheMusic) {
 }
 
 // Each channel's program changes, with the bank that its last controller 0
-// of the same track chose, and the keys it starts.
+// of the same track chose, the banks it chooses, the keys it starts, and
+// whether one track plays it, starting with a program change.
 TEST(MidiChannelUse, ProgramsWithTheBankOfTheirTrackAndTheKeysStarted) {
     const uint8_t file[] = {
         'M',  'T',  'h',  'd',  0, 0, 0, 6,  0, 1, 0, 2, 0, 96,  // two tracks
@@ -527,6 +533,12 @@ TEST(MidiChannelUse, ProgramsWithTheBankOfTheirTrackAndTheKeysStarted) {
     EXPECT_EQ(use[0].keys.count(), 0u);
     EXPECT_TRUE(use[1].keys.test(64) && use[1].keys.count() == 1);
     EXPECT_TRUE(use[9].keys.test(36) && use[9].keys.test(49) && use[9].keys.count() == 2);
+    EXPECT_EQ(use[1].banks, std::vector<uint8_t>{8});
+    // Channel 1 plays in both tracks and starts with a bank; channel 10 with
+    // a note.
+    EXPECT_TRUE(use[0].oneTrack && use[0].programFirst);
+    EXPECT_FALSE(use[1].oneTrack || use[1].programFirst);
+    EXPECT_TRUE(use[9].oneTrack && !use[9].programFirst);
     for (size_t cut : {size_t{13}, size_t{30}, sizeof file - 1})
         EXPECT_FALSE(platform::ReadMidiChannelUse(file, cut, &use)) << "cut at " << cut;
 }
