@@ -5,11 +5,17 @@
 //                           sound buffers, the soundfont and the font
 //   BM_FramePacing          the frame loop over 500 frames of the title and
 //                           the menu: the mean period and the longest frame
+//   BM_TitleMemory          the resident memory and the threads after 25
+//                           frames of the title, the music playing
 // The current folder must be a run folder (zuvo_gazou/ and the music).
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "game/form.h"
@@ -25,8 +31,31 @@ struct Run {
     int32_t framesWanted = 1;
     std::vector<Clock::time_point> frameStarts;
     Clock::time_point firstFrameDone;
+    double residentMiB = 0;  // at the last frame
+    int32_t threads = 0;
 };
 Run gRun;
+
+double ResidentMiB() {
+    double kib = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f) != nullptr)
+            if (std::strncmp(line, "VmRSS:", 6) == 0) kib = std::atof(line + 6);
+        std::fclose(f);
+    }
+    return kib / 1024;
+}
+
+int32_t ThreadCount() {
+    int32_t n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') ++n;
+        closedir(d);
+    }
+    return n;
+}
 
 void OnShow(void*) {
     gForm1.FormShow();
@@ -39,7 +68,11 @@ void OnShow(void*) {
             gForm1.AppIdle(&done);
             *wait = false;
             if (gRun.frameStarts.size() == 1) gRun.firstFrameDone = Clock::now();
-            if (static_cast<int32_t>(gRun.frameStarts.size()) >= gRun.framesWanted) gForm1.Close();
+            if (static_cast<int32_t>(gRun.frameStarts.size()) >= gRun.framesWanted) {
+                gRun.residentMiB = ResidentMiB();
+                gRun.threads = ThreadCount();
+                gForm1.Close();
+            }
         },
         nullptr);
 }
@@ -93,7 +126,22 @@ void BM_FramePacing(benchmark::State& state) {
     }
 }
 
+void BM_TitleMemory(benchmark::State& state) {
+    constexpr int32_t kFrames = 25;
+    for (auto _ : state) {
+        RunTimedGame(kFrames);
+        if (gRun.frameStarts.size() < kFrames) {
+            state.SkipWithError("the game ended early");
+            return;
+        }
+        state.SetIterationTime(0.001);
+        state.counters["rss_mib"] = gRun.residentMiB;
+        state.counters["threads"] = gRun.threads;
+    }
+}
+
 BENCHMARK(BM_StartUpToFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePacing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,8 +25,11 @@ bool ReadVarLen(const uint8_t*& p, const uint8_t* end, uint32_t* value) {
     return false;
 }
 
-// The sum of a track's delta times; false for a damaged track.
-bool TrackTicks(const uint8_t* p, const uint8_t* end, int64_t* ticks) {
+// Walks a track's events up to its end, calling onEvent(status, data) with
+// each channel message's status byte and first data byte; the sum of the
+// delta times goes to *ticks. False for a damaged track.
+template <typename OnEvent>
+bool WalkTrack(const uint8_t* p, const uint8_t* end, int64_t* ticks, OnEvent onEvent) {
     int64_t total = 0;
     uint8_t running = 0;
     while (p < end) {
@@ -58,6 +61,7 @@ bool TrackTicks(const uint8_t* p, const uint8_t* end, int64_t* ticks) {
             running = status;
             const int32_t dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
             if (end - p < dataBytes) return false;
+            onEvent(status, p);
             p += dataBytes;
         }
     }
@@ -65,9 +69,11 @@ bool TrackTicks(const uint8_t* p, const uint8_t* end, int64_t* ticks) {
     return true;
 }
 
-}  // namespace
-
-bool ReadMidiLength(const uint8_t* data, size_t size, int32_t* ticks) {
+// Walks every track of a standard MIDI file whose chunks all lie inside it;
+// onTrack() before each track's events. The longest track's length goes
+// to *ticks.
+template <typename OnTrack, typename OnEvent>
+bool WalkFile(const uint8_t* data, size_t size, int64_t* ticks, OnTrack onTrack, OnEvent onEvent) {
     if (data == nullptr || size < 14 || Be32(data) != 0x4D546864 /* MThd */) return false;
     const uint32_t headerLength = Be32(data + 4);
     if (headerLength < 6 || headerLength > size - 8) return false;
@@ -81,12 +87,65 @@ bool ReadMidiLength(const uint8_t* data, size_t size, int32_t* ticks) {
         const uint32_t length = Be32(data + pos + 4);
         if (Be32(data + pos) != 0x4D54726B /* MTrk */ || length > size - pos - 8) return false;
         int64_t trackTicks = 0;
-        if (!TrackTicks(data + pos + 8, data + pos + 8 + length, &trackTicks)) return false;
+        onTrack();
+        if (!WalkTrack(data + pos + 8, data + pos + 8 + length, &trackTicks, onEvent)) return false;
         longest = std::max(longest, trackTicks);
         pos += 8 + length;
     }
+    *ticks = longest;
+    return true;
+}
+
+}  // namespace
+
+bool ReadMidiLength(const uint8_t* data, size_t size, int32_t* ticks) {
+    int64_t longest = 0;
+    if (!WalkFile(
+            data, size, &longest, [] {}, [](uint8_t, const uint8_t*) {}))
+        return false;
     if (ticks != nullptr) *ticks = static_cast<int32_t>(std::min<int64_t>(longest, 0x7FFFFFFF));
     return true;
+}
+
+bool ReadMidiChannelUse(const uint8_t* data, size_t size, std::array<MidiChannelUse, 16>* channels) {
+    if (channels == nullptr) return false;
+    for (MidiChannelUse& c : *channels) c = MidiChannelUse{};
+    uint8_t bank[16] = {};
+    int32_t track = -1;
+    int32_t firstTrack[16];
+    std::fill(std::begin(firstTrack), std::end(firstTrack), -1);
+    int64_t longest = 0;
+    return WalkFile(
+        data, size, &longest,
+        [&] {
+            ++track;
+            std::fill(std::begin(bank), std::end(bank), uint8_t{0});
+        },
+        [&](uint8_t status, const uint8_t* p) {
+            const uint8_t channel = status & 0x0F;
+            MidiChannelUse& use = (*channels)[channel];
+            const uint8_t kind = status & 0xF0;
+            const bool starts = kind == 0x90 && (p[1] & 0x7F) != 0;
+            const bool selectsBank = kind == 0xB0 && p[0] == 0;
+            if (!starts && !selectsBank && kind != 0xC0) return;
+            if (firstTrack[channel] < 0) {
+                firstTrack[channel] = track;
+                use.programFirst = kind == 0xC0;
+            } else if (firstTrack[channel] != track) {
+                use.oneTrack = false;
+            }
+            if (starts) {
+                use.keys.set(p[0] & 0x7F);
+            } else if (selectsBank) {
+                bank[channel] = p[1] & 0x7F;
+                if (std::find(use.banks.begin(), use.banks.end(), bank[channel]) == use.banks.end())
+                    use.banks.push_back(bank[channel]);
+            } else {
+                const MidiProgramChange change{bank[channel], static_cast<uint8_t>(p[0] & 0x7F)};
+                if (std::find(use.programs.begin(), use.programs.end(), change) == use.programs.end())
+                    use.programs.push_back(change);
+            }
+        });
 }
 
 }  // namespace platform

@@ -3,12 +3,19 @@
 // play of a segment. The end of a segment is seen in the hook when its player
 // has sent its last event, so the end is exact and a stop is never taken for
 // an end.
+//
+// The soundfont is loaded when the first segment plays, with the samples of
+// the instruments and keys that the downloaded segments play read from it
+// alone: a large soundfont costs the memory of what the tunes play, and no
+// note ever waits for its samples.
 #include "platform/music.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -20,6 +27,7 @@
 #include "platform/files.h"
 #include "sdl/music_probe.h"
 #include "sdl/sdl_state.h"
+#include "sdl/soundfont_subset.h"
 
 namespace platform {
 
@@ -29,12 +37,17 @@ struct MusicSegment {
     int32_t ticks = 0;
     bool midiMode = false;
     MusicPerformance* owner = nullptr;  // the performance it was downloaded to
+    std::vector<sdl::PresetKeys> uses;  // what a play of it plays
 };
 
 struct MusicPerformance {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    bool mixer = false;  // holds a reference to the shared audio device
+    std::string soundfontPath;
+    int soundfont = FLUID_FAILED;  // its id in the synth
+    bool whole = false;            // all its samples read (no plan)
+    bool soundfontStale = true;    // a segment was downloaded since it was loaded
+    bool mixer = false;            // holds a reference to the shared audio device
     bool hooked = false;
     bool notifications = false;
     sdl::MixerSpec spec;
@@ -71,6 +84,95 @@ const char* SoundfontPath() {
     for (const char* c : kCandidates)
         if (FileExists(c)) return c;
     return kCandidates[0];
+}
+
+// FluidSynth reads a soundfont's samples over an OpenMP team as large as the
+// machine, whose threads then stay idle for as long as the game runs; on one
+// thread the load is also quicker. The runtime comes with FluidSynth when it
+// was built with it, so it is looked up rather than linked. While one of these
+// lives, parallel work started on this thread runs on it alone.
+class OneLoadThread {
+public:
+    OneLoadThread()
+        : set_(reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))),
+          get_(reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "omp_get_max_threads"))) {
+        if (set_ == nullptr || get_ == nullptr) return;
+        saved_ = get_();
+        set_(1);
+    }
+    ~OneLoadThread() {
+        if (set_ != nullptr && get_ != nullptr) set_(saved_);
+    }
+    OneLoadThread(const OneLoadThread&) = delete;
+    OneLoadThread& operator=(const OneLoadThread&) = delete;
+
+private:
+    void (*set_)(int);
+    int (*get_)();
+    int saved_ = 1;
+};
+
+// Set by the checks alone (LoadWholeSoundfont), which compare the two.
+bool gWholeSoundfont = false;
+
+constexpr int32_t kDrumBank = 128;
+constexpr size_t kDrumChannel = 9;
+
+// What a play of a segment plays on each channel with notes: the player resets
+// the synth as it starts, which puts bank 0's first program on the melodic
+// channels and the drum kit on channel 10; a program change then chooses
+// from the drum bank on channel 10 and elsewhere from the bank its track
+// selected. Every preset a channel chooses is taken to play all its keys.
+// Only a channel that one track plays, choosing its program before its first
+// note, never sounds the reset's preset; and where several tracks play a
+// channel, a program change may meet any bank chosen on it.
+std::vector<sdl::PresetKeys> UsesOfPlay(const std::array<MidiChannelUse, 16>& channels) {
+    std::vector<sdl::PresetKeys> uses;
+    for (size_t c = 0; c < channels.size(); ++c) {
+        const MidiChannelUse& channel = channels[c];
+        if (channel.keys.none()) continue;
+        const bool drums = c == kDrumChannel;
+        std::vector<std::pair<int32_t, int32_t>> presets;
+        if (!channel.oneTrack || !channel.programFirst) presets.emplace_back(drums ? kDrumBank : 0, 0);
+        for (const MidiProgramChange& change : channel.programs) {
+            presets.emplace_back(drums ? kDrumBank : change.bank, change.program);
+            if (channel.oneTrack) continue;
+            presets.emplace_back(drums ? kDrumBank : 0, change.program);
+            for (uint8_t bank : channel.banks) presets.emplace_back(drums ? kDrumBank : bank, change.program);
+        }
+        for (const auto& [bank, program] : presets) {
+            auto it = std::find_if(uses.begin(), uses.end(),
+                                   [&](const sdl::PresetKeys& u) { return u.bank == bank && u.program == program; });
+            if (it == uses.end()) it = uses.insert(uses.end(), sdl::PresetKeys{bank, program, {}});
+            it->keys |= channel.keys;
+        }
+    }
+    return uses;
+}
+
+// Loads the soundfont anew for what the downloaded segments play, when a
+// segment came since the last load (called with the lock held, on the
+// game's thread, before a play: a tune's notes never wait for it).
+bool LoadSoundfontForSegments(MusicPerformance* p) {
+    if (p->whole || !p->soundfontStale) return p->soundfont != FLUID_FAILED;
+    std::vector<sdl::PresetKeys> uses;
+    for (const MusicSegment* s : p->segments) {
+        for (const sdl::PresetKeys& u : s->uses) {
+            auto it = std::find_if(uses.begin(), uses.end(), [&](const sdl::PresetKeys& v) {
+                return v.bank == u.bank && v.program == u.program;
+            });
+            if (it == uses.end()) uses.push_back(u);
+            else it->keys |= u.keys;
+        }
+    }
+    const OneLoadThread oneThread;
+    const int id = sdl::LoadSoundfontSubset(p->synth, p->soundfontPath.c_str(), uses);
+    // A file that does not load is not tried again at every key.
+    p->soundfontStale = false;
+    if (id == FLUID_FAILED) return p->soundfont != FLUID_FAILED;  // the last load plays on
+    if (p->soundfont != FLUID_FAILED) fluid_synth_sfunload(p->synth, p->soundfont, 1);
+    p->soundfont = id;
+    return true;
 }
 
 void SilenceNow(MusicPerformance* p) { fluid_synth_all_sounds_off(p->synth, -1); }
@@ -157,8 +259,15 @@ bool InitMusicPerformance(MusicPerformance* p, SoundDevice*, Window*) {
     fluid_settings_setnum(p->settings, "synth.gain", kSynthGain);
     p->synth = new_fluid_synth(p->settings);
     if (p->synth == nullptr) return false;
-    if (fluid_synth_sfload(p->synth, SoundfontPath(), 1) == FLUID_FAILED) return false;
-    return true;
+    p->soundfontPath = SoundfontPath();
+    // A SoundFont 2 file is loaded at the first play; anything else the synth
+    // may read (or a file that is missing, for no music) is tried now, whole.
+    if (!gWholeSoundfont && sdl::LooksLikeSoundfont(p->soundfontPath.c_str()))
+        return sdl::AddSoundfontSubsetLoader(p->synth, p->settings);
+    const OneLoadThread oneThread;
+    p->soundfont = fluid_synth_sfload(p->synth, p->soundfontPath.c_str(), 1);
+    p->whole = true;
+    return p->soundfont != FLUID_FAILED;
 }
 
 bool AddMusicPort(MusicPerformance* p) {
@@ -183,10 +292,13 @@ MusicSegment* LoadMusicSegment(MusicLoader* loader, const char* fileName) {
     if (loader == nullptr || fileName == nullptr || fileName[0] == '\0') return nullptr;
     auto* s = new MusicSegment;
     s->fileName = fileName;
-    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks)) {
+    std::array<MidiChannelUse, 16> channels;
+    if (!ReadSegmentFile(*loader, fileName, &s->data) || !ReadMidiLength(s->data.data(), s->data.size(), &s->ticks) ||
+        !ReadMidiChannelUse(s->data.data(), s->data.size(), &channels)) {
         delete s;
         return nullptr;
     }
+    s->uses = UsesOfPlay(channels);
     return s;
 }
 
@@ -202,6 +314,7 @@ bool DownloadSegmentInstruments(MusicSegment* s, MusicPerformance* p) {
     std::lock_guard<std::mutex> guard(p->lock);
     s->owner = p;
     p->segments.push_back(s);
+    p->soundfontStale = true;
     return true;
 }
 
@@ -222,7 +335,7 @@ bool PlaySegment(MusicPerformance* p, MusicSegment* s) {
     std::lock_guard<std::mutex> guard(p->lock);
     DropPlayer(p);
     SilenceNow(p);
-    if (!StartPlayer(p, *s)) return false;
+    if (!LoadSoundfontForSegments(p) || !StartPlayer(p, *s)) return false;
     p->playing = s;
     p->playFrame = p->framesRendered;
     return true;
@@ -298,6 +411,8 @@ void ReleaseMusicPerformance(MusicPerformance* p) {
 }
 
 namespace sdl {
+
+void LoadWholeSoundfont(bool whole) { gWholeSoundfont = whole; }
 
 uint64_t MusicFramesRendered(MusicPerformance* p) {
     if (p == nullptr) return 0;

@@ -16,5 +16,11 @@ void DetachMusicFromDevice(MusicPerformance* performance);
 // Renders frames of stereo music into out through the function the mixer
 // calls for each device buffer. False unless the device is stereo.
 bool RenderMusic(MusicPerformance* performance, int16_t* out, int32_t frames);
+
+// Performances initialised after LoadWholeSoundfont(true) load all of the
+// soundfont's samples at once, as they are initialised, rather than those
+// their segments play at the first play; false (the default) goes back to
+// the game's way.
+void LoadWholeSoundfont(bool whole);
 }  // namespace sdl
 }  // namespace platform

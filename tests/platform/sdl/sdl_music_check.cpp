@@ -2,17 +2,28 @@
 // end is reported once, a stop is not an end, and playing again starts from
 // the beginning. Progress is measured in rendered sample frames, not time.
 // Every start of a tune of the game's playlist sounds as the tune alone.
+// The soundfont is loaded on the calling thread with only what the tunes
+// play read from it: they render the samples of the whole soundfont, and
+// nothing is read from it once they play.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/midi_file.h"
 #include "platform/music.h"
 #include "sdl/music_probe.h"
 
@@ -225,6 +236,24 @@ public:
         platform::MusicSystemEnd();
     }
 
+    // As Open and Switch, for a soundfont that may not load: false at the
+    // first step that fails.
+    bool TryOpen() {
+        if (!platform::MusicSystemStart()) return false;
+        performance_ = platform::CreateMusicPerformance();
+        if (!platform::InitMusicPerformance(performance_, nullptr, nullptr)) return false;
+        if (!platform::AddMusicPort(performance_)) return false;
+        platform::sdl::DetachMusicFromDevice(performance_);
+        loader_ = platform::CreateMusicLoader();
+        if (!platform::SetMusicSearchDirectory(loader_, ZUVO_RUN_DIR)) return false;
+        tracks_[0] = platform::LoadMusicSegment(loader_, "MUSIC3.mid");
+        return tracks_[0] != nullptr && platform::SetSegmentMidiMode(tracks_[0], performance_) &&
+               platform::DownloadSegmentInstruments(tracks_[0], performance_);
+    }
+    bool TrySwitch(int32_t track) {
+        return platform::StopAllMusic(performance_) && platform::PlaySegment(performance_, tracks_[track - 1]);
+    }
+
     // What the game does for F1 to F4 and at an end: stop all, play the track.
     void Switch(int32_t track) {
         ASSERT_TRUE(platform::StopAllMusic(performance_));
@@ -252,6 +281,7 @@ public:
     }
 
     size_t Frames() const { return samples_.size() / 2; }
+    const std::vector<int16_t>& Samples() const { return samples_; }
 
     // The stereo samples of the half second from startFrame on.
     std::vector<int16_t> Opening(size_t startFrame) {
@@ -334,6 +364,183 @@ TEST(SdlMusicStarts, TheNextTuneAfterANaturalEndStartsAsItSoundsAlone) {
         ExpectAsAlone(r.Opening(at), AloneOpening(to, at),
                       "track " + std::to_string(to) + " after the end of track " + std::to_string(from));
     }
+}
+
+// What the process has read from files so far (all threads).
+uint64_t BytesRead() {
+    uint64_t bytes = 0;
+    if (std::FILE* f = std::fopen("/proc/self/io", "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, f) != nullptr)
+            if (std::strncmp(line, "rchar:", 6) == 0) bytes = std::strtoull(line + 6, nullptr, 10);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The process's threads: id and name.
+std::vector<std::pair<std::string, std::string>> Threads() {
+    std::vector<std::pair<std::string, std::string>> threads;
+    DIR* d = opendir("/proc/self/task");
+    if (d == nullptr) return threads;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::string name;
+        if (std::FILE* f = std::fopen((std::string("/proc/self/task/") + e->d_name + "/comm").c_str(), "r")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, f) != nullptr) name = line;
+            std::fclose(f);
+        }
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        threads.emplace_back(e->d_name, name);
+    }
+    closedir(d);
+    return threads;
+}
+
+// Every tune from its start, through a key press in the middle of one and
+// a natural end: each start chooses the tune's instruments again.
+std::vector<int16_t> RenderThePlaylist(PlaylistRender& r) {
+    r.Switch(1);
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(3);  // F3 in the middle of track 1
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(2);
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    r.Switch(4);
+    r.RenderToEnd();
+    r.Switch(1);  // after the end of track 4
+    r.RenderFrames(static_cast<int32_t>(kRate));
+    return r.Samples();
+}
+
+TEST(SdlMusicSoundfont, ReadingOnlyWhatTheTunesPlayRendersTheSamplesOfTheWholeSoundfont) {
+    std::vector<int16_t> whole;
+    {
+        platform::sdl::LoadWholeSoundfont(true);
+        PlaylistRender r;
+        r.Open();
+        platform::sdl::LoadWholeSoundfont(false);
+        ASSERT_FALSE(HasFatalFailure());
+        whole = RenderThePlaylist(r);
+    }
+    PlaylistRender r;
+    ASSERT_NO_FATAL_FAILURE(r.Open());
+    const std::vector<int16_t> partial = RenderThePlaylist(r);
+    ASSERT_EQ(partial.size(), whole.size());
+    size_t differ = 0;
+    while (differ < whole.size() && partial[differ] == whole[differ]) ++differ;
+    EXPECT_EQ(differ, whole.size()) << "first differing sample frame " << differ / 2 << " of " << whole.size() / 2;
+}
+
+TEST(SdlMusicSoundfont, TheSoundfontLoadsOnTheCallingThreadAndNothingIsReadWhileTheTunesPlay) {
+    const auto before = Threads();
+    PlaylistRender r;
+    ASSERT_NO_FATAL_FAILURE(r.Open());
+    // Loading started no thread but the audio device's own, which names
+    // itself once it runs.
+    std::set<std::string> old;
+    for (const auto& [id, name] : before) old.insert(id);
+    std::vector<std::string> others;
+    for (int32_t tries = 0; tries < 200; ++tries) {
+        others.clear();
+        for (const auto& [id, name] : Threads())
+            if (old.count(id) == 0 && name.rfind("SDLAudio", 0) != 0) others.push_back(id + " " + name);
+        if (others.empty()) break;
+        SDL_Delay(5);
+    }
+    EXPECT_TRUE(others.empty()) << "threads of the load: " << others.size() << ", such as " << others[0];
+
+    r.Switch(1);  // the load
+    const uint64_t read = BytesRead();
+    RenderThePlaylist(r);
+    // Reading the count itself reads a few hundred bytes; a preset's samples,
+    // read as a program change chooses it, would be many thousands.
+    EXPECT_LT(BytesRead() - read, 4096u);
+}
+
+// A soundfont cut short or with its instrument tables overwritten: the
+// music plays or stays silent, and nothing breaks.
+TEST(SdlMusicSoundfont, ADamagedSoundfontNeverBreaksTheMusic) {
+    const char* installed = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    std::FILE* in = std::fopen(installed, "rb");
+    if (in == nullptr) GTEST_SKIP() << "no " << installed;
+    std::vector<uint8_t> font;
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) font.insert(font.end(), buffer, buffer + n);
+    std::fclose(in);
+    const uint8_t pdta[] = {'p', 'd', 't', 'a'};
+    const auto tables = std::search(font.begin(), font.end(), std::begin(pdta), std::end(pdta));
+    ASSERT_NE(tables, font.end());
+    const size_t at = static_cast<size_t>(tables - font.begin());
+
+    std::vector<std::vector<uint8_t>> damaged;
+    for (size_t cut : {size_t{12}, size_t{4096}, at + 8, at + 400, font.size() - 100})
+        damaged.emplace_back(font.begin(), font.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (size_t offset : {size_t{12}, size_t{60}, size_t{300}, size_t{2000}, size_t{20000}}) {
+        damaged.push_back(font);
+        for (size_t i = at + offset; i < at + offset + 64 && i < font.size(); ++i) damaged.back()[i] = 0xFF;
+    }
+    char dir[] = "/tmp/zuvo_soundfont_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/damaged.sf2";
+    for (size_t d = 0; d < damaged.size(); ++d) {
+        SCOPED_TRACE("damage " + std::to_string(d));
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(damaged[d].data(), 1, damaged[d].size(), out);
+        std::fclose(out);
+        setenv("ZUVO_SOUNDFONT", path.c_str(), 1);
+        PlaylistRender r;
+        if (r.TryOpen()) {
+            r.TrySwitch(1);
+            r.RenderFrames(static_cast<int32_t>(kRate) / 4);
+        }
+    }
+    unsetenv("ZUVO_SOUNDFONT");
+    unlink(path.c_str());
+    rmdir(dir);
+}
+
+// Each channel's program changes, with the bank that its last controller 0
+// of the same track chose, the banks it chooses, the keys it starts, and
+// whether one track plays it, starting with a program change.
+TEST(MidiChannelUse, ProgramsWithTheBankOfTheirTrackAndTheKeysStarted) {
+    const uint8_t file[] = {
+        'M',  'T',  'h',  'd',  0, 0, 0, 6,  0, 1, 0, 2, 0, 96,  // two tracks
+        'M',  'T',  'r',  'k',  0, 0, 0, 34,                     //
+        0x00, 0xC0, 0x05,                                        // channel 0: program 5
+        0x00, 0xB1, 0x00, 0x08,                                  // channel 1: bank 8
+        0x00, 0xC1, 0x10,                                        // then program 16
+        0x00, 0x11,                                              // running status: program 17
+        0x00, 0xC0, 0x05,                                        // the same change again
+        0x00, 0xB9, 0x20, 0x01,                                  // controller 32 is no bank here
+        0x00, 0x90, 0x3C, 0x00,                                  // velocity 0 starts nothing
+        0x00, 0x99, 0x24, 0x40,                                  // channel 10: key 36
+        0x00, 0x31, 0x7F,                                        // running status again: key 49
+        0x00, 0xFF, 0x2F, 0x00,                                  //
+        'M',  'T',  'r',  'k',  0, 0, 0, 11,                     // a new track: bank 0 again
+        0x00, 0xC1, 0x10,                                        //
+        0x00, 0x91, 0x40, 0x50,                                  // channel 1: key 64
+        0x00, 0xFF, 0x2F, 0x00,                                  //
+    };
+    std::array<platform::MidiChannelUse, 16> use;
+    ASSERT_TRUE(platform::ReadMidiChannelUse(file, sizeof file, &use));
+    using Changes = std::vector<platform::MidiProgramChange>;
+    EXPECT_EQ(use[0].programs, (Changes{{0, 5}}));
+    EXPECT_EQ(use[1].programs, (Changes{{8, 16}, {8, 17}, {0, 16}}));
+    EXPECT_TRUE(use[9].programs.empty());
+    EXPECT_EQ(use[0].keys.count(), 0u);
+    EXPECT_TRUE(use[1].keys.test(64) && use[1].keys.count() == 1);
+    EXPECT_TRUE(use[9].keys.test(36) && use[9].keys.test(49) && use[9].keys.count() == 2);
+    EXPECT_EQ(use[1].banks, std::vector<uint8_t>{8});
+    // Channel 1 plays in both tracks and starts with a bank; channel 10 with
+    // a note.
+    EXPECT_TRUE(use[0].oneTrack && use[0].programFirst);
+    EXPECT_FALSE(use[1].oneTrack || use[1].programFirst);
+    EXPECT_TRUE(use[9].oneTrack && !use[9].programFirst);
+    for (size_t cut : {size_t{13}, size_t{30}, sizeof file - 1})
+        EXPECT_FALSE(platform::ReadMidiChannelUse(file, cut, &use)) << "cut at " << cut;
 }
 
 }  // namespace
