@@ -32,8 +32,8 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-ln -s "$build/run/zuvo_gazou" "$work/zuvo_gazou"
-for f in "$build/run"/*.mid; do [ -e "$f" ] && ln -s "$f" "$work/"; done
+. "$(dirname "$0")/../tests/support/run_folder.sh"
+play_folder "$build/run" "$work"
 cd "$work"
 
 ticks=$(getconf CLK_TCK)
