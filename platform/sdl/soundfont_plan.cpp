@@ -54,7 +54,8 @@ bool ReadSoundfontLayout(const ByteSource& file, Layout* out) {
                 uint8_t h[8];
                 if (!file.ReadAt(sub, h, 8)) return false;
                 const int64_t subSize = Le32(h + 4);
-                if (sub + 8 + subSize > end) return false;
+                // Its size is believed only as far as the file goes.
+                if (sub + 8 + subSize > end || sub + 8 + subSize > out->fileSize) return false;
                 const std::string name(reinterpret_cast<const char*>(h), 4);
                 if (isSdta && name == "smpl") {
                     out->samplesBegin = sub + 8;
@@ -235,6 +236,10 @@ bool CutLevel(const std::vector<uint8_t>& headers, size_t headerSize, size_t bag
                 Put16(&out->gens, out->gens.size() - 2, static_cast<uint32_t>(below[target]));
             }
             out->mods.insert(out->mods.end(), mods.data() + m0 * 10, mods.data() + m1 * 10);
+            // Headers that share zones repeat them; the cut's records must
+            // still be counted in 16 bits.
+            if (out->bags.size() / 4 > 0xFFFF || out->gens.size() / 4 > 0xFFFF || out->mods.size() / 10 > 0xFFFF)
+                return false;
         }
     }
     const uint8_t* terminal = headers.data() + (headerCount - 1) * headerSize;
@@ -243,8 +248,8 @@ bool CutLevel(const std::vector<uint8_t>& headers, size_t headerSize, size_t bag
     out->bags.resize(out->bags.size() + 4);
     Put16(&out->bags, out->bags.size() - 4, static_cast<uint32_t>(out->gens.size() / 4));
     Put16(&out->bags, out->bags.size() - 2, static_cast<uint32_t>(out->mods.size() / 10));
-    out->gens.insert(out->gens.end(), gens.end() - 4, gens.end());
-    out->mods.insert(out->mods.end(), mods.end() - 10, mods.end());
+    out->gens.insert(out->gens.end(), gens.data() + (genCount - 1) * 4, gens.data() + genCount * 4);
+    out->mods.insert(out->mods.end(), mods.data() + (modCount - 1) * 10, mods.data() + modCount * 10);
     return true;
 }
 
@@ -287,6 +292,7 @@ bool CutHydra(const Hydra& h, const Layout& layout, std::vector<int32_t> presets
         if (static_cast<size_t>(i) + 1 >= h.Count(h.inst, 22)) return false;
     const std::vector<int32_t> samples = NamedBelow(*h.inst, 22, 20, *h.ibag, *h.igen, insts, kSampleId);
     const size_t sampleCount = h.Count(h.shdr, 46);
+    if (sampleCount == 0) return false;  // not even the terminal record
     for (int32_t i : samples)
         if (static_cast<size_t>(i) + 1 >= sampleCount) return false;
     Level top, middle;
@@ -303,7 +309,8 @@ bool CutHydra(const Hydra& h, const Layout& layout, std::vector<int32_t> presets
         Put16(&shdr, shdr.size() - 4,
               link < sampleCount && sampleTo[link] >= 0 ? static_cast<uint32_t>(sampleTo[link]) : 0);
     }
-    shdr.insert(shdr.end(), h.shdr->end() - 46, h.shdr->end());
+    const uint8_t* terminal = h.shdr->data() + (sampleCount - 1) * 46;
+    shdr.insert(shdr.end(), terminal, terminal + 46);
     std::vector<uint8_t> body = {'p', 'd', 't', 'a'};
     PutChunk(&body, "phdr", top.headers);
     PutChunk(&body, "pbag", top.bags);
