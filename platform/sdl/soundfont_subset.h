@@ -8,18 +8,11 @@
 // the same samples, as with the whole file.
 #include <fluidsynth.h>
 
-#include <bitset>
-#include <cstdint>
 #include <vector>
 
-namespace platform::sdl {
+#include "sdl/soundfont_plan.h"
 
-// A preset (bank 128 is the drum kits) and the keys it may play.
-struct PresetKeys {
-    int32_t bank = 0;
-    int32_t program = 0;
-    std::bitset<128> keys;
-};
+namespace platform::sdl {
 
 // Adds the loader that reads such files to the synth (once per synth).
 bool AddSoundfontSubsetLoader(fluid_synth_t* synth, fluid_settings_t* settings);
