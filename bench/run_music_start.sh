@@ -22,14 +22,7 @@ fi
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 with_xvfb="$(cd "$(dirname "$0")/.." && pwd)/tests/support/with_xvfb.sh"
 . "$(dirname "$0")/../tests/support/run_folder.sh"
-bench="$build/bench/sdl_game_bench"
-run="$build/run"
-[ -x "$bench" ] || { echo "no $bench: build the sdl_game_bench target"; exit 1; }
-[ -d "$run/zuvo_gazou" ] || { echo "no pictures in $run: build the game-assets target"; exit 1; }
-work="$(mktemp -d /tmp/zuvo-music-start-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
-play_folder "$run" "$work"
-cd "$work"
+sdl_bench_folder "$build" music-start
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # One benchmark in a fresh process: the named column of its CSV row.

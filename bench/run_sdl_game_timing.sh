@@ -7,14 +7,7 @@ set -euo pipefail
 build="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
 with_xvfb="$(cd "$(dirname "$0")/.." && pwd)/tests/support/with_xvfb.sh"
 . "$(dirname "$0")/../tests/support/run_folder.sh"
-bench="$build/bench/sdl_game_bench"
-run="$build/run"
-[ -x "$bench" ] || { echo "no $bench: build the sdl_game_bench target"; exit 1; }
-[ -d "$run/zuvo_gazou" ] || { echo "no pictures in $run: build the game-assets target"; exit 1; }
-work="$(mktemp -d /tmp/zuvo-timing-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
-play_folder "$run" "$work"
-cd "$work"
+sdl_bench_folder "$build" timing
 for name in BM_StartUpToFirstFrame BM_FramePacing; do
   SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$with_xvfb" --screen 800x600x24 \
     "$bench" --benchmark_filter="^$name/" "${@:2}"

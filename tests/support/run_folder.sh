@@ -7,6 +7,10 @@
 # pictures of RUN_DIR linked, its music linked (copied with "copy", for the
 # cases that damage it), no button maps or settings, which the game writes
 # there.
+# sdl_bench_folder BUILD_DIR NAME: for the SDL benchmark scripts (bash):
+# checks that BUILD_DIR has built sdl_game_bench and the pictures, sets bench
+# to the benchmark program, and makes work a play folder of the build's run
+# folder, removed when the script ends, and enters it.
 need_tools() {
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null 2>&1; then
@@ -27,4 +31,14 @@ play_folder() {
         [ -e "$f" ] || continue
         if [ "${3:-}" = copy ]; then cp "$f" "$2/"; else ln -s "$f" "$2/"; fi
     done
+}
+
+sdl_bench_folder() {
+    bench="$1/bench/sdl_game_bench"
+    [ -x "$bench" ] || { echo "no $bench: build the sdl_game_bench target"; exit 1; }
+    [ -d "$1/run/zuvo_gazou" ] || { echo "no pictures in $1/run: build the game-assets target"; exit 1; }
+    work="$(mktemp -d "/tmp/zuvo-$2-XXXXXX")"
+    trap 'rm -rf "$work"' EXIT
+    play_folder "$1/run" "$work"
+    cd "$work"
 }
