@@ -1,6 +1,8 @@
 // The main-form calls both backends share.
 #include "common/main_form.h"
 
+#include <cstdio>
+
 #include "platform/message_box.h"
 
 namespace platform {
@@ -9,6 +11,14 @@ namespace main_form {
 Application& App() {
     static Application app;
     return app;
+}
+
+void WriteMessageLine(const char* caption, const char* text, const char* detail) {
+    if (detail != nullptr && detail[0] != '\0') {
+        std::fprintf(stderr, "%s: %s (%s)\n", caption, text, detail);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+    }
 }
 
 Window* NewWindow(const FormDescription& description, const FormHandlers& handlers) {

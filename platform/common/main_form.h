@@ -33,5 +33,9 @@ Application& App();
 // A form made from its description, not yet the application's.
 Window* NewWindow(const FormDescription& description, const FormHandlers& handlers);
 
+// A message box's line on standard error, "caption: text", with detail (the
+// system's own reason) after it in brackets when there is one.
+void WriteMessageLine(const char* caption, const char* text, const char* detail);
+
 }  // namespace main_form
 }  // namespace platform

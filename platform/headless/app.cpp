@@ -1,5 +1,4 @@
 // The headless application: a queue of scripted events and idle passes.
-#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -95,11 +94,7 @@ void ShowMessageBox(const char* text, const char* caption, const char* detail) {
     const char* t = text != nullptr ? text : "";
     const char* c = caption != nullptr ? caption : "";
     gApp.messages.push_back({t, c});
-    if (detail != nullptr && detail[0] != '\0') {
-        std::fprintf(stderr, "%s: %s (%s)\n", c, t, detail);
-    } else {
-        std::fprintf(stderr, "%s: %s\n", c, t);
-    }
+    main_form::WriteMessageLine(c, t, detail);
 }
 
 namespace headless {

@@ -25,6 +25,11 @@ struct Screen {
 
 Screen gScreen;
 
+// The texture each frame is converted into.
+SDL_Texture* MakeFrameTexture(int32_t width, int32_t height) {
+    return SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
+
 // The window is there but nothing can be drawn on it: the game would run
 // unseen. Said once, in SDL's words, and the program ends with status 1 as
 // it does without a screen.
@@ -82,8 +87,7 @@ bool SetMode(int32_t width, int32_t height, int32_t) {
         CannotShow("no scaling to the screen", SDL_GetError());
         return false;
     }
-    gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                        height);
+    gScreen.texture = MakeFrameTexture(width, height);
     if (gScreen.texture == nullptr) {
         CannotShow("no streaming texture", SDL_GetError());
         return false;
@@ -130,8 +134,7 @@ void ScreenLost(bool texturesLost) {
     if (texturesLost && gScreen.texture != nullptr) {
         // The old texture is gone with the device; the next flip fills a new one.
         SDL_DestroyTexture(gScreen.texture);
-        gScreen.texture = SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            kScreenWidth, kScreenHeight);
+        gScreen.texture = MakeFrameTexture(kScreenWidth, kScreenHeight);
     }
     RepaintAtNextFlip();
 }

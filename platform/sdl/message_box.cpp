@@ -5,9 +5,9 @@
 #include "platform/message_box.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
+#include "common/main_form.h"
 #include "core/message_box_picture.h"
 #include "sdl/sdl_state.h"
 #include "sdl/window_manager.h"
@@ -199,11 +199,7 @@ void ShowBox(const char* text, const char* caption) {
 void ShowMessageBox(const char* text, const char* caption, const char* detail) {
     const char* t = text != nullptr ? text : "";
     const char* c = caption != nullptr ? caption : "";
-    if (detail != nullptr && detail[0] != '\0') {
-        std::fprintf(stderr, "%s: %s (%s)\n", c, t, detail);
-    } else {
-        std::fprintf(stderr, "%s: %s\n", c, t);
-    }
+    main_form::WriteMessageLine(c, t, detail);
     if (sdl::EnvironmentFlag("ZUVO_NO_MESSAGE_BOX")) return;
     ShowBox(t, c);
 }

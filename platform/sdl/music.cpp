@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -118,6 +119,14 @@ bool gWholeSoundfont = false;
 constexpr int32_t kDrumBank = 128;
 constexpr size_t kDrumChannel = 9;
 
+// Adds keys to the use of bank and program in uses, the first for that preset.
+void AddPresetKeys(std::vector<sdl::PresetKeys>* uses, int32_t bank, int32_t program, const std::bitset<128>& keys) {
+    auto it = std::find_if(uses->begin(), uses->end(),
+                           [&](const sdl::PresetKeys& u) { return u.bank == bank && u.program == program; });
+    if (it == uses->end()) it = uses->insert(uses->end(), sdl::PresetKeys{bank, program, {}});
+    it->keys |= keys;
+}
+
 // What a play of a segment plays on each channel with notes: the player resets
 // the synth as it starts, which puts bank 0's first program on the melodic
 // channels and the drum kit on channel 10; a program change then chooses
@@ -140,12 +149,7 @@ std::vector<sdl::PresetKeys> UsesOfPlay(const std::array<MidiChannelUse, 16>& ch
             presets.emplace_back(drums ? kDrumBank : 0, change.program);
             for (uint8_t bank : channel.banks) presets.emplace_back(drums ? kDrumBank : bank, change.program);
         }
-        for (const auto& [bank, program] : presets) {
-            auto it = std::find_if(uses.begin(), uses.end(),
-                                   [&](const sdl::PresetKeys& u) { return u.bank == bank && u.program == program; });
-            if (it == uses.end()) it = uses.insert(uses.end(), sdl::PresetKeys{bank, program, {}});
-            it->keys |= channel.keys;
-        }
+        for (const auto& [bank, program] : presets) AddPresetKeys(&uses, bank, program, channel.keys);
     }
     return uses;
 }
@@ -157,13 +161,7 @@ bool LoadSoundfontForSegments(MusicPerformance* p) {
     if (p->whole || !p->soundfontStale) return p->soundfont != FLUID_FAILED;
     std::vector<sdl::PresetKeys> uses;
     for (const MusicSegment* s : p->segments) {
-        for (const sdl::PresetKeys& u : s->uses) {
-            auto it = std::find_if(uses.begin(), uses.end(), [&](const sdl::PresetKeys& v) {
-                return v.bank == u.bank && v.program == u.program;
-            });
-            if (it == uses.end()) uses.push_back(u);
-            else it->keys |= u.keys;
-        }
+        for (const sdl::PresetKeys& u : s->uses) AddPresetKeys(&uses, u.bank, u.program, u.keys);
     }
     const OneLoadThread oneThread;
     const int id = sdl::LoadSoundfontSubset(p->synth, p->soundfontPath.c_str(), uses);

@@ -21,6 +21,12 @@ struct Plan {
     SoundfontView view;
 };
 
+// Reads n bytes at at; n of 0 or less reads nothing and succeeds.
+bool ReadAt(std::FILE* f, int64_t at, void* out, int64_t n) {
+    return n <= 0 || (f != nullptr && fseeko(f, at, SEEK_SET) == 0 &&
+                      std::fread(out, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n));
+}
+
 struct File {
     std::FILE* f = nullptr;
     explicit File(const char* path) : f(std::fopen(path, "rb")) {}
@@ -29,9 +35,7 @@ struct File {
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
-    bool ReadAt(int64_t at, void* out, size_t n) const {
-        return f != nullptr && fseeko(f, at, SEEK_SET) == 0 && std::fread(out, 1, n, f) == n;
-    }
+    bool ReadAt(int64_t at, void* out, size_t n) const { return sdl::ReadAt(f, at, out, static_cast<int64_t>(n)); }
 };
 
 // The file as a byte source; its size is told once.
@@ -80,20 +84,15 @@ void* OpenFile(const char* name) {
     return new Handle{f, std::move(plan), 0};
 }
 
-bool ReadSpan(std::FILE* f, int64_t at, uint8_t* out, int64_t n) {
-    return n <= 0 ||
-           (fseeko(f, at, SEEK_SET) == 0 && std::fread(out, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n));
-}
-
 // Reads the file's bytes [at, end) to out, within the samples only the
 // plan's ranges; the rest of out is left as it was.
 bool ReadFiltered(std::FILE* f, const SoundfontView& plan, int64_t at, int64_t end, uint8_t* out) {
-    if (!plan.partial || end <= plan.samplesBegin || at >= plan.samplesEnd) return ReadSpan(f, at, out, end - at);
+    if (!plan.partial || end <= plan.samplesBegin || at >= plan.samplesEnd) return ReadAt(f, at, out, end - at);
     const int64_t inFirst = std::max(at, plan.samplesBegin), inLast = std::min(end, plan.samplesEnd);
-    if (!ReadSpan(f, at, out, inFirst - at) || !ReadSpan(f, inLast, out + (inLast - at), end - inLast)) return false;
+    if (!ReadAt(f, at, out, inFirst - at) || !ReadAt(f, inLast, out + (inLast - at), end - inLast)) return false;
     for (const auto& [first, last] : plan.ranges) {
         const int64_t a = std::max(first, inFirst), b = std::min(last, inLast);
-        if (a < b && !ReadSpan(f, a, out + (a - at), b - a)) return false;
+        if (a < b && !ReadAt(f, a, out + (a - at), b - a)) return false;
     }
     return true;
 }
